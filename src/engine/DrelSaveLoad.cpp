@@ -1,0 +1,97 @@
+#include "engine/DrelSaveLoad.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <vector>
+
+#include "engine/Assert.h"
+#include "engine/Result.h"
+
+namespace {
+
+constexpr const char* kSaveFile = "save.dat";
+// The new save is written here first and renamed over "save.dat" only when complete.
+constexpr const char* kPendingFile = "save.dat.new";
+
+bool WriteAll(int fd, const std::uint8_t* bytes, std::size_t size) {
+  while (size > 0) {
+    ssize_t written = ::write(fd, bytes, size);
+    if (written < 0) return false;
+    bytes += written;
+    size -= static_cast<std::size_t>(written);
+  }
+  return true;
+}
+
+// Writes the pending file completely and durably; false on any failure.
+bool WritePending(const std::uint8_t* data, std::size_t n, const TSaveCheck& check) {
+  int fd = ::open(kPendingFile, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  if (fd < 0) return false;
+  bool ok = WriteAll(fd, data, n) && WriteAll(fd, check.data(), check.size()) && ::fsync(fd) == 0;
+  ok = ::close(fd) == 0 && ok;
+  return ok;
+}
+
+// Makes the rename itself durable; a folder that cannot be synced still holds a complete file.
+void SyncWorkingFolder() {
+  int fd = ::open(".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;
+  ::fsync(fd);
+  ::close(fd);
+}
+
+}  // namespace
+
+TSaveCheck TDrelSaveLoad::SaveCheck(std::span<const std::uint8_t> data) {
+  TSaveCheck check;
+  for (int j = 0; j < kCheckSize; ++j) check[static_cast<std::size_t>(j)] = static_cast<std::uint8_t>(j);
+  for (std::uint8_t b : data) {
+    const unsigned factor = 2u * (b / 16u) + 3u;
+    const unsigned add = b % 16u + 1u;
+    for (std::uint8_t& c : check) c = static_cast<std::uint8_t>(c * factor + add);
+  }
+  return check;
+}
+
+void TDrelSaveLoad::SaveBlock(const void* data, std::int32_t n, std::string& result) {
+  DREL_ASSERT(n >= 0 && n <= kMaxBlockSize, "DrelSaveLoad");
+  const auto* bytes = static_cast<const std::uint8_t*>(data);
+  const std::size_t size = static_cast<std::size_t>(n);
+  const TSaveCheck check = SaveCheck({bytes, size});
+  if (!WritePending(bytes, size, check) || std::rename(kPendingFile, kSaveFile) != 0) {
+    std::remove(kPendingFile);
+    result = kErrorTag + "セーブ失敗";
+    return;
+  }
+  SyncWorkingFolder();
+  result = kSuccess;
+}
+
+void TDrelSaveLoad::LoadBlock(void* data, std::int32_t n, std::string& result) {
+  DREL_ASSERT(n >= 0 && n <= kMaxBlockSize, "DrelSaveLoad");
+  std::error_code error;
+  if (!std::filesystem::exists(kSaveFile, error)) {
+    result = kErrorTag + "セーブファイルなし：save.dat";
+    return;
+  }
+  const std::size_t size = static_cast<std::size_t>(n);
+  std::vector<std::uint8_t> buffer(size + kCheckSize);
+  std::FILE* file = std::fopen(kSaveFile, "rb");
+  bool complete = file != nullptr && std::fread(buffer.data(), 1, buffer.size(), file) == buffer.size();
+  if (file != nullptr) std::fclose(file);
+  if (!complete) {
+    result = kErrorTag + "ロード失敗";
+    return;
+  }
+  const TSaveCheck check = SaveCheck({buffer.data(), size});
+  if (std::memcmp(check.data(), buffer.data() + size, kCheckSize) != 0) {
+    result = kErrorTag + "不正なデータ";
+    return;
+  }
+  std::memcpy(data, buffer.data(), size);
+  result = kSuccess;
+}
