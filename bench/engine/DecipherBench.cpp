@@ -34,7 +34,8 @@ void BM_DecipherScript(benchmark::State& state) {
     TDrelCrypt::DecipherFile(path, "Quandetris", lines, count, result);
     if (result != kSuccess) state.SkipWithError("decipher failed");
     plainBytes = 0;
-    for (int i = 0; i < count; ++i) plainBytes += static_cast<std::int64_t>(lines[static_cast<std::size_t>(i)].size()) + 2;
+    for (int i = 0; i < count; ++i)
+      plainBytes += static_cast<std::int64_t>(lines[static_cast<std::size_t>(i)].size()) + 2;
   }
   state.SetBytesProcessed(state.iterations() * plainBytes);
   std::filesystem::remove(path);

@@ -4,7 +4,7 @@
 
 [[noreturn]] void AssertionFailure(const char* unitName, int line);
 
-#define DREL_ASSERT(condition, unitName)                             \
-  do {                                                               \
-    if (!(condition)) ::AssertionFailure((unitName), __LINE__);      \
+#define DREL_ASSERT(condition, unitName)                        \
+  do {                                                          \
+    if (!(condition)) ::AssertionFailure((unitName), __LINE__); \
   } while (false)

@@ -114,7 +114,8 @@ bool DecipherLine(std::string_view line, std::string_view passPhrase, std::strin
 
 void TDrelCrypt::RotateRight(std::array<std::uint8_t, 48>& values, int k) {
   std::array<std::uint8_t, 48> rotated;
-  for (int j = 0; j < kBlockSize; ++j) rotated[static_cast<std::size_t>((j + k) % kBlockSize)] = values[static_cast<std::size_t>(j)];
+  for (int j = 0; j < kBlockSize; ++j)
+    rotated[static_cast<std::size_t>((j + k) % kBlockSize)] = values[static_cast<std::size_t>(j)];
   values = rotated;
 }
 
@@ -190,8 +191,8 @@ std::string TDrelCrypt::CheckCodeLine(std::span<const std::string> lines, int n)
   return std::string(kCheckCodePrefix) + EncodeBlock(block);
 }
 
-void TDrelCrypt::DecipherFile(const std::string& fileName, const std::string& passPhrase,
-                              std::span<std::string> lines, int& count, std::string& result) {
+void TDrelCrypt::DecipherFile(const std::string& fileName, const std::string& passPhrase, std::span<std::string> lines,
+                              int& count, std::string& result) {
   std::vector<std::string> raw(kLineCapacity);
   int rawCount = 0;
   TDrelFileAccess::InTextSet(fileName, raw, rawCount, result);

@@ -6,8 +6,7 @@
 #include "engine/Result.h"
 #include "engine/ShiftJis.h"
 
-void TDrelFileAccess::OutText(const std::string& fileName, const std::string& text, bool append,
-                              std::string& result) {
+void TDrelFileAccess::OutText(const std::string& fileName, const std::string& text, bool append, std::string& result) {
   const std::string path = NativePath(fileName);
   std::FILE* file = std::fopen(path.c_str(), append ? "ab" : "wb");
   bool ok = file != nullptr;

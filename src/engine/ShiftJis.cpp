@@ -1,7 +1,8 @@
 #include "engine/ShiftJis.h"
 
-#include <cerrno>
 #include <iconv.h>
+
+#include <cerrno>
 
 namespace {
 

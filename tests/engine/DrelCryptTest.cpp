@@ -1,10 +1,9 @@
-#include "engine/DrelCrypt.h"
-
 #include <gtest/gtest.h>
 
 #include <random>
 #include <vector>
 
+#include "engine/DrelCrypt.h"
 #include "engine/Result.h"
 #include "support/TestSupport.h"
 
@@ -155,7 +154,13 @@ TEST_F(DrelCryptFileTest, DamagedFilesGiveTheirResults) {
       {"foreign length character", with(good.size() - 1, badLength), "【エラー】不正な文字：!"},
       {"one changed character", with(1, changedChar), "【エラー】不正なデータ"},
       {"block longer than 48 bytes", with(good.size() - 1, tooLong), "【エラー】復号化失敗"},
-      {"lines swapped", [&] { auto f = good; std::swap(f[1], f[2]); return f; }(), "【エラー】不正なデータ"},
+      {"lines swapped",
+       [&] {
+         auto f = good;
+         std::swap(f[1], f[2]);
+         return f;
+       }(),
+       "【エラー】不正なデータ"},
   };
   for (const Case& c : cases) {
     WriteCipher(c.file);

@@ -1,10 +1,9 @@
-#include "engine/DrelFileAccess.h"
-
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <vector>
 
+#include "engine/DrelFileAccess.h"
 #include "engine/Result.h"
 #include "support/TestSupport.h"
 

@@ -1,11 +1,10 @@
-#include "engine/DrelSaveLoad.h"
-
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <numeric>
 #include <vector>
 
+#include "engine/DrelSaveLoad.h"
 #include "engine/Result.h"
 #include "support/TestSupport.h"
 

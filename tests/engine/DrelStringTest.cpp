@@ -1,7 +1,6 @@
-#include "engine/DrelString.h"
-
 #include <gtest/gtest.h>
 
+#include "engine/DrelString.h"
 #include "support/TestSupport.h"
 
 TEST(DrelString, LeftAndRightClampToTheText) {

@@ -1,8 +1,8 @@
-#include "engine/Random.h"
-
 #include <gtest/gtest.h>
 
 #include <vector>
+
+#include "engine/Random.h"
 
 TEST(Random, SeededDrawsRepeatAndStayInRange) {
   auto draws = [](std::uint32_t seed) {
@@ -23,6 +23,4 @@ TEST(Random, SeededDrawsRepeatAndStayInRange) {
   for (int count : seen) EXPECT_GT(count, 100);  // each of 7 values turns up about 143 times in 1000
 }
 
-TEST(RandomDeathTest, DrawFromNothingIsAProgrammingError) {
-  EXPECT_DEATH(RandomInt(0), "Assertion failure");
-}
+TEST(RandomDeathTest, DrawFromNothingIsAProgrammingError) { EXPECT_DEATH(RandomInt(0), "Assertion failure"); }

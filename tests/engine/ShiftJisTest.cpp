@@ -1,7 +1,6 @@
-#include "engine/ShiftJis.h"
-
 #include <gtest/gtest.h>
 
+#include "engine/ShiftJis.h"
 #include "support/TestSupport.h"
 
 TEST(ShiftJis, LeadBytesAreTheTwoRanges) {
@@ -19,12 +18,9 @@ TEST(ShiftJis, FindNeverStartsOnATrailByte) {
   };
   const std::string so = "ソ", hyo = "表";
   const Case cases[] = {
-      {so + "\\", "\\", 0, 2},
-      {so + hyo, "\\", 0, std::string::npos},
-      {"a" + hyo + "@", "@", 0, 3},
-      {"ab\\cd\\", "\\", 3, 5},
-      {so + so, so, 1, 2},
-      {"", "x", 0, std::string::npos},
+      {so + "\\", "\\", 0, 2},      {so + hyo, "\\", 0, std::string::npos},
+      {"a" + hyo + "@", "@", 0, 3}, {"ab\\cd\\", "\\", 3, 5},
+      {so + so, so, 1, 2},          {"", "x", 0, std::string::npos},
   };
   for (const Case& c : cases) EXPECT_EQ(FindSjis(c.text, c.needle, c.from), c.expected) << Utf8(c.text);
 }
@@ -32,13 +28,17 @@ TEST(ShiftJis, FindNeverStartsOnATrailByte) {
 TEST(ShiftJis, ConvertsBothWaysAndRejectsBrokenInput) {
   EXPECT_EQ(Cp932ToUtf8("【成功】").value(), "\xE3\x80\x90\xE6\x88\x90\xE5\x8A\x9F\xE3\x80\x91");
   EXPECT_EQ(Utf8ToCp932("\xE3\x82\xBD").value(), "ソ");
-  EXPECT_FALSE(Cp932ToUtf8("\x83").has_value());           // lead byte cut off
-  EXPECT_FALSE(Utf8ToCp932("\xC3").has_value());           // broken UTF-8
-  EXPECT_EQ(Cp932ToUtf8Lenient("a\xFF" "b"), "a?b");
+  EXPECT_FALSE(Cp932ToUtf8("\x83").has_value());  // lead byte cut off
+  EXPECT_FALSE(Utf8ToCp932("\xC3").has_value());  // broken UTF-8
+  EXPECT_EQ(Cp932ToUtf8Lenient("a\xFF"
+                               "b"),
+            "a?b");
 }
 
 TEST(ShiftJis, NativePathTurnsOnlyRealBackslashesIntoSlashes) {
-  EXPECT_EQ(NativePath("dat\\タ2.wav"), "dat/\xE3\x82\xBF" "2.wav");
+  EXPECT_EQ(NativePath("dat\\タ2.wav"),
+            "dat/\xE3\x82\xBF"
+            "2.wav");
   // ソ's trail byte stays part of the character.
   EXPECT_EQ(NativePath("dat\\ソ\\x"), "dat/\xE3\x82\xBD/x");
   EXPECT_EQ(NativePath("save.dat"), "save.dat");

@@ -68,7 +68,8 @@ int Report(const std::string& result) {
 }
 
 int Encode(const TOptions& options, const std::string& pass) {
-  std::vector<std::string> lines(TDrelCrypt::kLineCapacity * TDrelCrypt::kBlockSize / 2);  // every plain line takes at least its CR LF
+  std::vector<std::string> lines(TDrelCrypt::kLineCapacity * TDrelCrypt::kBlockSize /
+                                 2);  // every plain line takes at least its CR LF
   int count = 0;
   std::string result;
   TDrelFileAccess::InTextSet(options.files[0], lines, count, result);
