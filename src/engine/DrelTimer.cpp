@@ -1,0 +1,72 @@
+#include "engine/DrelTimer.h"
+
+#include <algorithm>
+
+#include "platform/Clock.h"
+
+namespace {
+
+struct TClockState {
+  std::vector<TDrelThread> threads;
+  bool started = false;
+};
+
+TClockState& State() {
+  static TClockState state;
+  return state;
+}
+
+TDrelThread* FirstNamed(const std::string& name) {
+  auto& threads = State().threads;
+  auto found = std::find_if(threads.begin(), threads.end(), [&](const TDrelThread& t) { return t.Name == name; });
+  return found == threads.end() ? nullptr : &*found;
+}
+
+// One pass's calls: each entry examined once, in table order, with the time read at pass start.
+// The table is indexed afresh after every call, because a procedure may add entries or change
+// intervals; entries added during the pass wait for the next one.
+void CallDueProcedures(std::int32_t now) {
+  const std::size_t count = State().threads.size();
+  for (std::size_t i = 0; i < count; ++i) {
+    const TDrelThread& entry = State().threads[i];
+    if (entry.Proc == nullptr || entry.Interval <= 0 || now - entry.LastTime <= entry.Interval) continue;
+    entry.Proc();
+    State().threads[i].LastTime = now;
+  }
+}
+
+}  // namespace
+
+void TDrelTimer::AddThread(TThreadProc proc, std::int32_t interval, const std::string& name) {
+  State().threads.push_back({name, proc, interval, NowMs(), false});
+}
+
+void TDrelTimer::SetThreadInterval(const std::string& name, std::int32_t interval) {
+  if (TDrelThread* entry = FirstNamed(name)) entry->Interval = interval;
+}
+
+void TDrelTimer::RemoveThread(const std::string& name) {
+  if (TDrelThread* entry = FirstNamed(name)) entry->Removed = true;
+}
+
+void TDrelTimer::Start() { State().started = true; }
+
+void TDrelTimer::Clear() {
+  State().threads.clear();
+  State().started = false;
+}
+
+void TDrelTimer::Run() {
+  if (!State().started) return;
+  while (!TerminateRequested()) {
+    PumpMessages();
+    SleepOneMs();
+    Purge();
+    CallDueProcedures(NowMs());
+  }
+}
+
+void TDrelTimer::Purge() {
+  auto& threads = State().threads;
+  std::erase_if(threads, [](const TDrelThread& t) { return t.Removed; });
+}
