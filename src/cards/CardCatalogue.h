@@ -1,0 +1,13 @@
+// The catalogue of all 61 cards: the only place cards come from.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+#include "cards/CardRecord.h"
+
+inline constexpr std::int32_t kHighestCardLevel = 99;
+
+// A complete card from its one-character name and a level 0..99. The spirit 精 also depends on
+// GameState.RoadEnd, so the same level differs along the road.
+TCard BuildCard(std::string_view name, std::int32_t level);

@@ -1,0 +1,103 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstring>
+#include <string>
+
+#include "cards/CardRecord.h"
+#include "cards/ShortString.h"
+#include "support/TestSupport.h"
+
+namespace {
+
+TEST(ShortStringTest, StoresLengthByteThenText) {
+  ShortString<8> text{};
+  text.assign("侍");
+  EXPECT_EQ(2, text.Length);
+  EXPECT_SJIS_EQ("侍", text.view());
+  EXPECT_TRUE(text == "侍");
+  EXPECT_FALSE(text.empty());
+}
+
+TEST(ShortStringTest, KeepsTheFirstBytesOfALongerText) {
+  ShortString<8> text{};
+  text.assign("数学者です。");  // 12 bytes
+  EXPECT_EQ(8, text.Length);
+  EXPECT_SJIS_EQ("数学者で", text.view());
+  // A cut may fall inside a character: the first byte of ア stays alone.
+  ShortString<2> name{};
+  name.assign("Ｈ2");
+  EXPECT_EQ(std::string("Ｈ"), std::string(name.view()));
+  ShortString<3> odd{};
+  odd.assign("アイ");
+  EXPECT_EQ(std::string("アイ").substr(0, 3), std::string(odd.view()));
+}
+
+TEST(ShortStringTest, ShorterTextClearsTheOldTail) {
+  ShortString<8> text{};
+  text.assign("格闘家");
+  text.assign("侍");
+  EXPECT_SJIS_EQ("侍", text.view());
+  for (std::size_t i = 2; i < 8; ++i) EXPECT_EQ(0, text.Storage[i]) << i;
+  text.assign("");
+  EXPECT_TRUE(text.empty());
+}
+
+TEST(ShortStringTest, LengthByteBeyondTheStorageReadsAsTheWholeStorage) {
+  ShortString<2> text{};
+  text.assign("剣");
+  text.Length = 200;  // only a foreign file holds such a byte
+  EXPECT_EQ(2u, text.view().size());
+}
+
+// The memory image is the save file: fields land at their offsets, integers little-endian.
+TEST(CardRecordTest, FieldsLandAtTheirSaveFileOffsets) {
+  TCard card{};
+  card.Exists = 1;
+  card.Name.assign("剣");
+  card.Caption.assign("[剣v3]");
+  card.Level = 0x01020304;
+  card.Price = -2;
+  card.Kind.assign("使うと");
+  card.Text.assign("abc");
+  card.Bonus.Job.assign("侍");
+  card.Bonus.ExtraAttacks = 7;
+  card.Foe.Name.assign("[犬]");
+  card.Foe.HP = 5;
+  card.Foe.Boost.Speed = 9;
+  card.Foe.Destroy = 1;
+  card.Foe.Magic = 1;
+  card.Rect = {1, 2, 66, 0x7FFFFFFF};
+
+  unsigned char bytes[sizeof card];
+  std::memcpy(bytes, &card, sizeof card);
+  auto int32At = [&](std::size_t offset) {
+    return static_cast<std::int32_t>(bytes[offset] | bytes[offset + 1] << 8 | bytes[offset + 2] << 16 |
+                                     static_cast<std::uint32_t>(bytes[offset + 3]) << 24);
+  };
+  auto textAt = [&](std::size_t offset) {
+    return std::string(reinterpret_cast<char*>(bytes + offset + 1), bytes[offset]);
+  };
+
+  EXPECT_EQ(1, bytes[0]);
+  EXPECT_SJIS_EQ("剣", textAt(1));
+  EXPECT_SJIS_EQ("[剣v3]", textAt(4));
+  EXPECT_EQ(0x04, bytes[16]);
+  EXPECT_EQ(0x01, bytes[19]);
+  EXPECT_EQ(-2, int32At(20));
+  EXPECT_SJIS_EQ("使うと", textAt(24));
+  EXPECT_EQ("abc", textAt(33));
+  EXPECT_SJIS_EQ("侍", textAt(100));
+  EXPECT_EQ(7, int32At(100 + 32));
+  EXPECT_SJIS_EQ("[犬]", textAt(136));
+  EXPECT_EQ(5, int32At(136 + 12));
+  EXPECT_EQ(9, int32At(136 + 52 + 24));
+  EXPECT_EQ(1, bytes[136 + 88]);
+  EXPECT_EQ(1, bytes[136 + 89]);
+  EXPECT_EQ(1, int32At(228));
+  EXPECT_EQ(2, int32At(232));
+  EXPECT_EQ(66, int32At(236));
+  EXPECT_EQ(0x7FFFFFFF, int32At(240));
+}
+
+}  // namespace
