@@ -1,0 +1,64 @@
+#include "view/MessageLog.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+
+// What one board drawing does to the log, without painting it.
+void Drawing() {
+  DecayScroll();
+  TrimMessages();
+  LogShown = true;
+}
+
+}  // namespace
+
+TEST(MessageLog, FirstDrawingAfterResetKeepsFourBlankLines) {
+  ResetMessages();
+  EXPECT_EQ(MessageCount, 5);
+  EXPECT_EQ(ScrollOffset, 1);
+  Drawing();
+  EXPECT_EQ(MessageCount, 4);
+  EXPECT_EQ(ScrollOffset, 0);
+}
+
+TEST(MessageLog, ThreeLinesScrollInTogether) {
+  ResetMessages();
+  Drawing();
+  AddMessage("進みました。");
+  AddMessage("b");
+  AddMessage("c");
+  EXPECT_EQ(ScrollOffset, 84);
+  EXPECT_EQ(NewCount, 3);
+  std::vector<int> offsets;
+  for (int i = 0; i < 13; ++i) {
+    Drawing();
+    offsets.push_back(ScrollOffset);
+  }
+  EXPECT_EQ(offsets, (std::vector<int>{63, 47, 35, 26, 19, 14, 10, 7, 5, 3, 2, 1, 0}));
+  EXPECT_EQ(MessageCount, 4);
+  EXPECT_EQ(MessageLines[3], "c");
+  EXPECT_EQ(MessageLines[1], "進みました。");
+}
+
+TEST(MessageLog, ANewBatchStartsAfterTheLogWasShown) {
+  ResetMessages();
+  Drawing();
+  AddMessage("a");
+  AddMessage("b");
+  EXPECT_EQ(NewCount, 2);
+  Drawing();
+  AddMessage("c");
+  EXPECT_EQ(NewCount, 1);
+}
+
+TEST(MessageLogDeathTest, MoreThanTheLogHoldsIsAProgrammingError) {
+  ResetMessages();
+  EXPECT_DEATH(
+      {
+        for (int i = 0; i < 252; ++i) AddMessage("x");
+      },
+      "Assertion failure \\(UnitPaint");
+}
