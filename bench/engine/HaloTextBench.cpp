@@ -1,0 +1,22 @@
+// Every message-log line and card label is drawn with the halo, which draws the text twice and scans its box.
+#include <benchmark/benchmark.h>
+
+#include "engine/DrelBmp.h"
+
+namespace {
+
+void BM_HaloTextOut22(benchmark::State& state) {
+  TDrelBitmap backBuffer;
+  backBuffer.SetSize(600, 450);
+  backBuffer.SetHalo(true);
+  backBuffer.SetFontHeight(22);
+  const std::string line = "進みました。次の歩には宿屋があります。";
+  backBuffer.TextOut(111, 256, line);  // fills the glyph cache
+  for (auto _ : state) {
+    backBuffer.TextOut(111, 256, line);
+    benchmark::DoNotOptimize(backBuffer.Pixels[260][120]);
+  }
+}
+BENCHMARK(BM_HaloTextOut22);
+
+}  // namespace

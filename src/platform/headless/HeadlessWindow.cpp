@@ -1,0 +1,15 @@
+// The headless window: there is nothing to show; the driver reads the back buffer itself and feeds
+// mouse events to the handlers from its script.
+#include <cstdio>
+
+#include "platform/Window.h"
+
+bool OpenGameWindow(const std::string&, int, int, std::string&) { return true; }
+
+void CloseGameWindow() {}
+
+FramePresenter* GameWindowPresenter() { return nullptr; }
+
+void ShowMessageBox(const std::string& titleUtf8, const std::string& textUtf8) {
+  std::fprintf(stderr, "[%s] %s\n", titleUtf8.c_str(), textUtf8.c_str());
+}

@@ -1,0 +1,90 @@
+// The game's window on SDL: a fixed 600 x 450 picture, shown at the largest whole-number scale
+// that fits the desktop comfortably; mouse positions come back in the picture's own pixels.
+#include <SDL.h>
+
+#include <algorithm>
+#include <cstdio>
+
+#include "platform/PaintBox.h"
+#include "platform/Window.h"
+
+namespace {
+
+// Shows finished frames through a streaming texture of the back buffer's own byte order.
+class SdlPresenter final : public FramePresenter {
+ public:
+  void Show(const Raster& surface) override;
+};
+
+struct TSdlWindow {
+  SDL_Window* window = nullptr;
+  SDL_Renderer* renderer = nullptr;
+  SDL_Texture* texture = nullptr;
+  SdlPresenter presenter;
+};
+
+TSdlWindow sdl;
+
+void SdlPresenter::Show(const Raster& surface) {
+  if (sdl.texture == nullptr) return;
+  SDL_UpdateTexture(sdl.texture, nullptr, surface.Data(), surface.Width() * 3);
+  SDL_RenderClear(sdl.renderer);
+  SDL_RenderCopy(sdl.renderer, sdl.texture, nullptr, nullptr);
+  SDL_RenderPresent(sdl.renderer);
+}
+
+// The largest whole scale whose window leaves room for the desktop's panels and the frame.
+int ComfortableScale(int width, int height) {
+  SDL_Rect usable;
+  if (SDL_GetDisplayUsableBounds(0, &usable) != 0) return 1;
+  const int byWidth = usable.w * 9 / 10 / width;
+  const int byHeight = usable.h * 9 / 10 / height;
+  return std::max(1, std::min(byWidth, byHeight));
+}
+
+bool Fail(std::string& error, const char* what) {
+  error = std::string(what) + ": " + SDL_GetError();
+  CloseGameWindow();
+  return false;
+}
+
+}  // namespace
+
+bool OpenGameWindow(const std::string& captionUtf8, int width, int height, std::string& error) {
+  SDL_SetHint(SDL_HINT_MOUSE_DOUBLE_CLICK_TIME, "500");
+  SDL_SetHint(SDL_HINT_MOUSE_DOUBLE_CLICK_RADIUS, "2");
+  SDL_SetHint(SDL_HINT_MOUSE_AUTO_CAPTURE, "0");
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return Fail(error, "no display");
+  const int scale = ComfortableScale(width, height);
+  sdl.window = SDL_CreateWindow(captionUtf8.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width * scale,
+                                height * scale, 0);
+  if (sdl.window == nullptr) return Fail(error, "cannot open the window");
+  sdl.renderer = SDL_CreateRenderer(sdl.window, -1, 0);
+  if (sdl.renderer == nullptr) return Fail(error, "cannot draw in the window");
+  SDL_RenderSetLogicalSize(sdl.renderer, width, height);
+  SDL_RenderSetIntegerScale(sdl.renderer, SDL_TRUE);
+  sdl.texture = SDL_CreateTexture(sdl.renderer, SDL_PIXELFORMAT_BGR24, SDL_TEXTUREACCESS_STREAMING, width, height);
+  if (sdl.texture == nullptr) return Fail(error, "cannot make the window's picture");
+  SDL_SetRenderDrawColor(sdl.renderer, 255, 255, 255, 255);
+  SDL_RenderClear(sdl.renderer);
+  SDL_RenderPresent(sdl.renderer);
+  return true;
+}
+
+void CloseGameWindow() {
+  if (sdl.texture) SDL_DestroyTexture(sdl.texture);
+  if (sdl.renderer) SDL_DestroyRenderer(sdl.renderer);
+  if (sdl.window) SDL_DestroyWindow(sdl.window);
+  sdl.texture = nullptr;
+  sdl.renderer = nullptr;
+  sdl.window = nullptr;
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+FramePresenter* GameWindowPresenter() { return sdl.texture ? &sdl.presenter : nullptr; }
+
+void ShowMessageBox(const std::string& titleUtf8, const std::string& textUtf8) {
+  if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, titleUtf8.c_str(), textUtf8.c_str(), sdl.window) != 0)
+    std::fprintf(stderr, "[%s] %s\n", titleUtf8.c_str(), textUtf8.c_str());
+}

@@ -1,0 +1,188 @@
+// voz: a small round ink creature with a curl on its head, big eyes and tiny feet. Its plasma form
+// glows from within and throws sparks. Drawn over the lightened board where it sits, so its soft
+// edges match; everything outside the creature is the transparent colour.
+#include <algorithm>
+#include <cmath>
+#include <utility>
+#include <vector>
+
+#include "Ink.h"
+#include "Noise.h"
+#include "Pictures.h"
+#include "Rng.h"
+#include "Shapes.h"
+
+namespace {
+
+constexpr Rgb kBodyInk{40, 44, 58};
+constexpr Rgb kBelly{236, 230, 216};
+constexpr Rgb kMouth{78, 22, 30};
+constexpr Rgb kTongue{206, 96, 100};
+constexpr Rgb kWhite{255, 255, 255};
+constexpr Rgb kPlasmaCore{170, 236, 255};
+constexpr Rgb kPlasmaEdge{92, 64, 200};
+constexpr Rgb kGlow{120, 196, 255};
+constexpr Rgb kSpark{60, 150, 255};
+
+// Below this coverage a pixel is left transparent.
+constexpr float kSolid = 0.04f;
+
+constexpr Vec2 kCentre{32, 37};
+constexpr double kBodyWidth = 21, kBodyHeight = 19.5;
+
+Mask NewMask() { return Mask(kCompanionSize, kCompanionSize, 0, 0, kCompanionSize, kCompanionSize); }
+
+struct Pose {
+  bool mouthOpen;
+  bool plasma;
+};
+
+// The silhouette without glow: body, curl and feet.
+void AddBody(Mask& mask) {
+  AddPolygon(mask, Ellipse(kCentre, kBodyWidth, kBodyHeight, 0.0));
+  AddStroke(mask, Smooth({{30, 20}, {29, 13}, {33, 8}, {38, 9}, {38, 13}, {35, 13}}, 6), 3.2, 1.0);  // curl
+  AddPolygon(mask, Ellipse({23, 56}, 5, 3, 0.1));                                                    // feet
+  AddPolygon(mask, Ellipse({41, 56}, 5, 3, -0.1));
+  AddStroke(mask, {{12.5, 40}, {8, 45}}, 2.0, 1.4);  // little arms
+  AddStroke(mask, {{51.5, 40}, {56, 45}}, 2.0, 1.4);
+}
+
+void PaintInkBody(Canvas& canvas, const Mask& body) {
+  WashStyle ink{kBodyInk, 0.95f, 0.2f, 0.25f, 0.6f, 201, nullptr};
+  // lighter toward the upper left, where the light falls
+  ink.shade = [](int x, int y) {
+    double d = std::hypot(x - 24.0, y - 26.0) / 30.0;
+    return static_cast<float>(std::clamp(0.72 + 0.35 * d, 0.0, 1.0));
+  };
+  Wash(canvas, body, ink);
+  Mask belly = NewMask();
+  AddPolygon(belly, Ellipse({32, 45}, 11, 8.5, 0.0));
+  Wash(canvas, belly, {kBelly, 0.3f, 0.3f, 0.3f, 0.0f, 202, nullptr});
+}
+
+void PaintPlasmaBody(Canvas& canvas, const Mask& body) {
+  ValueNoise swirl(211);
+  for (int y = body.Top(); y < body.Bottom(); ++y)
+    for (int x = body.Left(); x < body.Right(); ++x) {
+      float c = body.At(x, y);
+      if (c <= 0) continue;
+      // hot and pale at the core, deep violet at the rim, with drifting swirls
+      double d = std::hypot((x + 0.5 - kCentre.x) / kBodyWidth, (y + 0.5 - kCentre.y + 3) / kBodyHeight);
+      double s = swirl.Fractal(x + 3 * std::sin(y * 0.4), y, 9.0, 3);
+      float t = static_cast<float>(std::clamp(d * 0.85 + (s - 0.5) * 0.5, 0.0, 1.0));
+      canvas.Blend(x, y, Mix(kPlasmaCore, kPlasmaEdge, t), c);
+    }
+}
+
+// A soft halo (its mask holds the glow's strength) and sparks: thin jagged bolts leaping from the
+// body toward the picture's edges.
+void AddGlow(Mask& halo, Mask& sparks) {
+  constexpr double kReach = 26, kSoftness = 6, kStrength = 0.45;
+  for (int y = 0; y < kCompanionSize; ++y)
+    for (int x = 0; x < kCompanionSize; ++x) {
+      double d = std::hypot(x + 0.5 - kCentre.x, y + 0.5 - kCentre.y);
+      halo.Cover(x, y, static_cast<float>(std::clamp((kReach - d) / kSoftness, 0.0, 1.0) * kStrength));
+    }
+  Rng rng(221);
+  for (int i = 0; i < 7; ++i) {
+    double angle = -M_PI / 2 + 2 * M_PI * i / 7 + rng.Signed() * 0.25;
+    Path bolt;
+    double r = 17;
+    while (r < 31) {
+      double wobble = rng.Signed() * 0.22;
+      bolt.push_back({kCentre.x + std::cos(angle + wobble) * r, kCentre.y + std::sin(angle + wobble) * r * 0.95});
+      r += 3 + 2.5 * rng.Unit();
+    }
+    AddStroke(sparks, bolt, 1.1, 0.35);
+  }
+}
+
+void PaintGlow(Canvas& canvas, const Mask& halo, const Mask& sparks) {
+  Fill(canvas, halo, kGlow, 1.0f);
+  Fill(canvas, sparks, kSpark, 1.0f);
+}
+
+void PaintEyes(Canvas& canvas, const Pose& pose) {
+  // looking up at the card held over it when the mouth is open
+  const double lookY = pose.mouthOpen ? -1.6 : 0.6;
+  Mask whites = NewMask(), pupils = NewMask(), glints = NewMask();
+  for (double ex : {24.5, 39.5}) {
+    AddPolygon(whites, Ellipse({ex, 31}, 5.2, 5.8, 0.0));
+    AddDisc(pupils, {ex + (ex < 32 ? 0.9 : -0.9), 31 + lookY}, 2.8);
+    AddDisc(glints, {ex - 0.6, 29.4 + lookY}, 1.0);
+  }
+  Fill(canvas, whites, pose.plasma ? Rgb{245, 252, 255} : kWhite, 1.0f);
+  Fill(canvas, pupils, pose.plasma ? Rgb{36, 24, 110} : Rgb{16, 16, 20}, 1.0f);
+  Fill(canvas, glints, kWhite, 1.0f);
+}
+
+void PaintMouth(Canvas& canvas, const Pose& pose) {
+  if (!pose.mouthOpen) {
+    Mask smile = NewMask();
+    AddStroke(smile, Smooth({{28.5, 43.5}, {32, 46}, {35.5, 43.5}}, 6), 0.9, 0.9);
+    Fill(canvas, smile, pose.plasma ? Rgb{50, 30, 120} : Rgb{12, 12, 16}, 0.95f);
+    return;
+  }
+  Mask mouth = NewMask(), tongue = NewMask(), fangs = NewMask();
+  AddPolygon(mouth, Ellipse({32, 45.5}, 9.5, 8.0, 0.0));
+  AddPolygon(tongue, Ellipse({32, 50.5}, 5.5, 3.2, 0.0));
+  AddPolygon(fangs, {{26.5, 38.6}, {29.2, 38.2}, {27.9, 42.0}});
+  AddPolygon(fangs, {{34.8, 38.2}, {37.5, 38.6}, {36.1, 42.0}});
+  Fill(canvas, mouth, kMouth, 1.0f);
+  for (int y = mouth.Top(); y < mouth.Bottom(); ++y)
+    for (int x = mouth.Left(); x < mouth.Right(); ++x) tongue.Scale(x, y, mouth.At(x, y) > 0.5f ? 1.0f : 0.0f);
+  Fill(canvas, tongue, kTongue, 0.9f);
+  Fill(canvas, fangs, kWhite, 1.0f);
+}
+
+// The uncovered ground reachable from the picture's edge becomes the transparent colour. Small gaps
+// enclosed between sparks keep the board's own colour, so the transparent ground is one piece.
+void MakeGroundTransparent(Canvas& canvas, const Mask& covered) {
+  std::vector<bool> ground(static_cast<std::size_t>(kCompanionSize * kCompanionSize), false);
+  std::vector<std::pair<int, int>> todo;
+  for (int i = 0; i < kCompanionSize; ++i)
+    todo.insert(todo.end(), {{i, 0}, {i, kCompanionSize - 1}, {0, i}, {kCompanionSize - 1, i}});
+  while (!todo.empty()) {
+    auto [x, y] = todo.back();
+    todo.pop_back();
+    if (!canvas.Inside(x, y) || covered.At(x, y) >= kSolid) continue;
+    auto cell = static_cast<std::size_t>(y * kCompanionSize + x);
+    if (ground[cell]) continue;
+    ground[cell] = true;
+    canvas.At(x, y) = kCompanionKey;
+    todo.insert(todo.end(), {{x + 1, y}, {x - 1, y}, {x, y + 1}, {x, y - 1}});
+  }
+}
+
+Canvas PaintCompanion(const Canvas& matte, const Pose& pose) {
+  Canvas canvas = matte;
+  Mask body = NewMask(), glow = NewMask(), sparks = NewMask();
+  AddBody(body);
+  if (pose.plasma) {
+    AddGlow(glow, sparks);
+    PaintGlow(canvas, glow, sparks);
+    PaintPlasmaBody(canvas, body);
+  } else {
+    PaintInkBody(canvas, body);
+  }
+  PaintEyes(canvas, pose);
+  PaintMouth(canvas, pose);
+  // what the creature does not cover is transparent
+  Mask covered = NewMask();
+  for (int y = 0; y < kCompanionSize; ++y)
+    for (int x = 0; x < kCompanionSize; ++x)
+      covered.Cover(x, y, std::max({body.At(x, y), glow.At(x, y), sparks.At(x, y)}));
+  MakeGroundTransparent(canvas, covered);
+  return canvas;
+}
+
+}  // namespace
+
+std::array<Canvas, 4> PaintCompanions(const Canvas& background) {
+  Canvas lightened = Lightened(background);
+  Canvas matte(kCompanionSize, kCompanionSize, {});
+  for (int y = 0; y < kCompanionSize; ++y)
+    for (int x = 0; x < kCompanionSize; ++x) matte.At(x, y) = lightened.At(kCompanionLeft + x, kCompanionTop + y);
+  return {PaintCompanion(matte, {false, false}), PaintCompanion(matte, {true, false}),
+          PaintCompanion(matte, {false, true}), PaintCompanion(matte, {true, true})};
+}
