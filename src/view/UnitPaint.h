@@ -4,6 +4,7 @@
 // and by the story's paragraph and aurora commands.
 #pragma once
 
+#include <array>
 #include <string>
 
 class PaintBox;
@@ -25,6 +26,10 @@ void DrawBoard();
 void DrawTitlePicture();
 // Called when the title scene begins and at every title tick: one frame of the grey flicker.
 void DrawTitleFrame();
+
+// The story window's text: up to six lines of the paragraph shown.
+extern std::array<std::string, 6> StoryLines;
+extern int StoryLineCount;
 
 // Called at every story tick: the aurora, the close button unless the game is cleared.
 void DrawStoryFrame();
