@@ -1,5 +1,6 @@
-// make-assets GAME_FOLDER: paints the game's pictures and synthesises its sounds into
-// GAME_FOLDER/dat, under the names the game asks for. The same bytes on every run.
+// make-assets GAME_FOLDER [ICON.png]: paints the game's pictures and synthesises its sounds into
+// GAME_FOLDER/dat, under the names the game asks for, and voz at rest as the desktop icon. The
+// same bytes on every run.
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -8,6 +9,7 @@
 
 #include "Bmp.h"
 #include "Pictures.h"
+#include "Png.h"
 #include "Sounds.h"
 #include "Wav.h"
 #include "engine/ShiftJis.h"
@@ -40,6 +42,16 @@ bool WritePictures(const fs::path& gameFolder) {
   return ok;
 }
 
+// voz at rest, on a transparent ground, for desktops.
+bool WriteIcon(const fs::path& iconPath) {
+  const std::vector<std::uint8_t> bytes = PngBytes(PaintCompanions(PaintBackground())[0], kCompanionKey);
+  std::ofstream out(iconPath, std::ios::binary | std::ios::trunc);
+  out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  out.close();
+  if (!out) std::fprintf(stderr, "make-assets: cannot write %s\n", iconPath.c_str());
+  return static_cast<bool>(out);
+}
+
 bool WriteSounds(const fs::path& gameFolder) {
   bool ok = true;
   for (const SoundRecipe& sound : SoundTable())
@@ -50,8 +62,8 @@ bool WriteSounds(const fs::path& gameFolder) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 2) {
-    std::fprintf(stderr, "usage: make-assets GAME_FOLDER\n");
+  if (argc != 2 && argc != 3) {
+    std::fprintf(stderr, "usage: make-assets GAME_FOLDER [ICON.png]\n");
     return 2;
   }
   const fs::path gameFolder = argv[1];
@@ -63,5 +75,6 @@ int main(int argc, char** argv) {
   }
   bool ok = WritePictures(gameFolder);
   ok = WriteSounds(gameFolder) && ok;
+  if (argc == 3) ok = WriteIcon(argv[2]) && ok;
   return ok ? 0 : 1;
 }
