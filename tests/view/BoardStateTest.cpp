@@ -1,8 +1,7 @@
-#include "view/BoardState.h"
-
 #include <gtest/gtest.h>
 
 #include "game/GameState.h"
+#include "view/BoardState.h"
 
 namespace {
 
@@ -30,7 +29,7 @@ TEST_F(BoardStateTest, HomesLieInTheirBands) {
     TCardRect home;
   };
   const Case cases[] = {
-      {0, {5, 5, 70, 115}},     {7, {530, 5, 595, 115}},   {8, {5, 335, 70, 445}},
+      {0, {5, 5, 70, 115}},       {7, {530, 5, 595, 115}}, {8, {5, 335, 70, 445}},
       {15, {530, 335, 595, 445}}, {16, {5, 170, 70, 280}},
   };
   for (const Case& c : cases) {

@@ -1,8 +1,8 @@
-#include "view/MessageLog.h"
-
 #include <gtest/gtest.h>
 
 #include <vector>
+
+#include "view/MessageLog.h"
 
 namespace {
 

@@ -1,0 +1,153 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <vector>
+
+#include "engine/DrelCrypt.h"
+#include "platform/RecordingAudio.h"
+#include "story/UnitStory.h"
+#include "view/ViewFixture.h"
+
+namespace {
+
+// A story of the game's shape, enciphered into the scratch game folder.
+class UnitStoryTest : public ViewTest {
+ protected:
+  void SetUp() override {
+    ViewTest::SetUp();
+    recording_ = &InstallRecordingAudio();
+    ClearStoryLines();  // as entering the story window does
+  }
+  void TearDown() override {
+    FreeStory();
+    ViewTest::TearDown();
+  }
+
+  static void WriteStory(const std::vector<std::string>& plain) {
+    std::ofstream out("dat/story.c.txt", std::ios::binary);
+    for (const std::string& line : TDrelCrypt::EncipherLines(plain, "Quandetris")) out << line << "\r\n";
+  }
+
+  static std::vector<std::string> Shown() { return {StoryLines.begin(), StoryLines.begin() + StoryLineCount}; }
+
+  RecordingAudio* recording_ = nullptr;
+};
+
+const std::vector<std::string> kStory = {
+    "@Stage0",
+    "零の一",
+    "",
+    "#stop",
+    "@Stage3",
+    "三の一",
+    "三の二",
+    "",
+    "#Wave 風.wav",
+    "三の三",
+    "",
+    "#stop",
+    "@Stage4",
+    "1",
+    "2",
+    "3",
+    "4",
+    "5",
+    "6",
+    "7",
+    "8",
+    "",
+    "#stop",
+    "@EndingNevira",
+    "#Wave a.wav b.wav",
+    "消える",
+    "",
+    "#stop",
+    "@EndingNormal",
+    "#Aurora 255 255 255 100",
+    "白",
+    "",
+    "#Aurora 0 0 256 0",
+    "見えない",
+    "",
+    "#stop",
+};
+
+}  // namespace
+
+TEST_F(UnitStoryTest, DoorsTellTheirStageAParagraphAClick) {
+  WriteStory(kStory);
+  InitStory();
+  JumpToStage(3);
+  StoryClick();
+  EXPECT_EQ(Shown(), (std::vector<std::string>{"三の一", "三の二"}));
+  EXPECT_TRUE(recording_->Played().empty());
+  StoryClick();
+  EXPECT_EQ(Shown(), (std::vector<std::string>{"三の三"}));
+  EXPECT_EQ(recording_->Played(), (std::vector<std::string>{"dat\\風.wav"}));
+  StoryClick();  // the stop: the window keeps the last paragraph
+  StoryClick();
+  EXPECT_EQ(Shown(), (std::vector<std::string>{"三の三"}));
+}
+
+TEST_F(UnitStoryTest, LongParagraphComesInPiecesOfSix) {
+  WriteStory(kStory);
+  InitStory();
+  JumpToStage(4);
+  StoryClick();
+  EXPECT_EQ(Shown().size(), 6u);
+  StoryClick();
+  EXPECT_EQ(Shown(), (std::vector<std::string>{"7", "8"}));
+}
+
+TEST_F(UnitStoryTest, BadCommandStopsTheSectionSilently) {
+  WriteStory(kStory);
+  InitStory();
+  JumpToEndingNevira();
+  StoryClick();  // two file names for #Wave: the section stops before its text
+  EXPECT_TRUE(Shown().empty());
+  EXPECT_TRUE(recording_->Played().empty());
+}
+
+TEST_F(UnitStoryTest, AuroraTakesWholeNumbersUpToTwoFiftyFive) {
+  WriteStory(kStory);
+  InitStory();
+  JumpToEndingNormal();
+  StoryClick();
+  EXPECT_EQ(Shown(), (std::vector<std::string>{"白"}));
+  Cleared = true;  // no close button over the aurora
+  DrawStoryFrame();
+  EXPECT_EQ(At(300, 0), PixelWhite);  // rate 100 keeps every column white to the top
+  StoryClick();                       // 256 is refused, and the section stops there
+  EXPECT_EQ(Shown(), (std::vector<std::string>{"白"}));
+}
+
+TEST_F(UnitStoryTest, MissingLabelKeepsThePlaceButClearsTheStop) {
+  WriteStory(kStory);
+  InitStory();
+  JumpToStage(0);
+  StoryClick();
+  StoryClick();    // reaches the stop after 零の一
+  JumpToStage(9);  // no such section
+  StoryClick();
+  EXPECT_EQ(Shown(), (std::vector<std::string>{"三の一", "三の二"})) << "goes on after the last stop";
+}
+
+TEST_F(UnitStoryTest, WithoutAStoryFileTheWindowStaysSilent) {
+  InitStory();
+  JumpToStage(0);
+  StoryClick();
+  StoryClick();
+  EXPECT_TRUE(Shown().empty());
+}
+
+TEST_F(UnitStoryTest, DamagedStoryFileIsSilentToo) {
+  WriteStory(kStory);
+  std::fstream file("dat/story.c.txt", std::ios::in | std::ios::out | std::ios::binary);
+  file.seekp(20);
+  file.put('!');
+  file.close();
+  InitStory();
+  JumpToStage(3);
+  StoryClick();
+  EXPECT_TRUE(Shown().empty());
+}
