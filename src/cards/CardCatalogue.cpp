@@ -292,3 +292,7 @@ TCard BuildCard(std::string_view name, std::int32_t level) {
   }
   return card;
 }
+
+bool IsCatalogueCard(std::string_view name) {
+  return FindRow(kThreats, name) != nullptr || FindRow(kItems, name) != nullptr;
+}

@@ -11,3 +11,5 @@ inline constexpr std::int32_t kHighestCardLevel = 99;
 // A complete card from its one-character name and a level 0..99. The spirit 精 also depends on
 // GameState.RoadEnd, so the same level differs along the road.
 TCard BuildCard(std::string_view name, std::int32_t level);
+// Whether name is one of the 61 cards: a loaded save may hold any text there.
+bool IsCatalogueCard(std::string_view name);

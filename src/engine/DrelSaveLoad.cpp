@@ -27,9 +27,11 @@ bool WriteAll(int fd, const std::uint8_t* bytes, std::size_t size) {
   return true;
 }
 
-// Writes the pending file completely and durably; false on any failure.
-bool WritePending(const std::uint8_t* data, std::size_t n, const TSaveCheck& check) {
+// Writes the pending file completely and durably; false on any failure. created tells whether
+// a pending file of ours now exists (something else in its place is left alone).
+bool WritePending(const std::uint8_t* data, std::size_t n, const TSaveCheck& check, bool& created) {
   int fd = ::open(kPendingFile, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  created = fd >= 0;
   if (fd < 0) return false;
   bool ok = WriteAll(fd, data, n) && WriteAll(fd, check.data(), check.size()) && ::fsync(fd) == 0;
   ok = ::close(fd) == 0 && ok;
@@ -62,8 +64,9 @@ void TDrelSaveLoad::SaveBlock(const void* data, std::int32_t n, std::string& res
   const auto* bytes = static_cast<const std::uint8_t*>(data);
   const std::size_t size = static_cast<std::size_t>(n);
   const TSaveCheck check = SaveCheck({bytes, size});
-  if (!WritePending(bytes, size, check) || std::rename(kPendingFile, kSaveFile) != 0) {
-    std::remove(kPendingFile);
+  bool created = false;
+  if (!WritePending(bytes, size, check, created) || std::rename(kPendingFile, kSaveFile) != 0) {
+    if (created) std::remove(kPendingFile);
     result = kErrorTag + "セーブ失敗";
     return;
   }

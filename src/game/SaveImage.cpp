@@ -5,6 +5,7 @@
 
 #include "engine/Assert.h"
 #include "engine/Result.h"
+#include "game/SavedState.h"
 
 TSaveVerdict CheckSaveBytes(std::span<const std::uint8_t> bytes) {
   const std::string size = std::to_string(bytes.size());
@@ -17,6 +18,10 @@ TSaveVerdict CheckSaveBytes(std::span<const std::uint8_t> bytes) {
   if (!std::equal(check.begin(), check.end(), bytes.begin() + kGameStateSize)) {
     return {false, kErrorTag + "不正なデータ",
             "the check value does not match: the file is damaged or is not a save file"};
+  }
+  if (const std::string problem = SavedStateProblem(StateFromSaveBytes(bytes)); !problem.empty()) {
+    return {false, kErrorTag + "不正なデータ",
+            "the check value holds, but the game refuses a state it could never have saved: " + problem};
   }
   if (bytes.size() > kSaveFileSize) {
     return {true, kSuccess,

@@ -18,8 +18,8 @@ struct TSaveVerdict {
   std::string Reason;  // what is wrong or notable, in plain words
 };
 
-// Judges the bytes as the loader does: enough bytes, and a check value that holds. Bytes after
-// the check value are ignored.
+// Judges the bytes as the game does: enough bytes, a check value that holds, and a state the game
+// can resume (see SavedStateProblem). Bytes after the check value are ignored.
 TSaveVerdict CheckSaveBytes(std::span<const std::uint8_t> bytes);
 
 // The state held by the first kGameStateSize bytes, whether or not the check value holds.

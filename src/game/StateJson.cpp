@@ -99,8 +99,14 @@ void AppendCard(std::string& out, const TCard& card) {
   AppendStatBlock(object.Key("Bonus"), card.Bonus);
   AppendCharacter(object.Key("Foe"), card.Foe);
   const TCardRect& rect = card.Rect;
-  object.Key("Rect") += "[" + std::to_string(rect.Left) + "," + std::to_string(rect.Top) + "," +
-                        std::to_string(rect.Right) + "," + std::to_string(rect.Bottom) + "]";
+  std::string& rectText = object.Key("Rect");
+  const std::int32_t sides[] = {rect.Left, rect.Top, rect.Right, rect.Bottom};
+  rectText += '[';
+  for (std::size_t i = 0; i < 4; ++i) {
+    if (i > 0) rectText += ',';
+    rectText += std::to_string(sides[i]);
+  }
+  rectText += ']';
 }
 
 template <std::size_t N>

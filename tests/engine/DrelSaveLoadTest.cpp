@@ -108,6 +108,7 @@ TEST_F(DrelSaveLoadTest, FailedSaveKeepsThePreviousSave) {
   TDrelSaveLoad::SaveBlock(second.data(), kGameBlock, result_);
   EXPECT_SJIS_EQ("【エラー】セーブ失敗", result_);
   EXPECT_EQ(ReadFileBytes("save.dat"), before);
+  EXPECT_TRUE(std::filesystem::is_directory("save.dat.new")) << "what stood in the way is not ours to remove";
 }
 
 TEST_F(DrelSaveLoadTest, SaveThatCannotReplaceTheFileFails) {

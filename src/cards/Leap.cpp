@@ -1,0 +1,32 @@
+#include <string>
+
+#include "cards/CardOperations.h"
+#include "cards/Feedback.h"
+#include "cards/SpecialUses.h"
+#include "game/BoardActions.h"
+#include "game/GameState.h"
+#include "game/Stages.h"
+#include "view/MessageLog.h"
+
+void Leap(TCard& card) {
+  const std::int32_t steps = card.Level;
+  InBattle = false;
+  AddMessage("跳んだ！");
+  bool reachedStage = false;
+  for (std::int32_t i = 0; i < steps; ++i) {
+    if (GameState.Step > StageEnd(kFinalStage)) {
+      // The steps already taken stand.
+      AddMessage("世界の果てです。");
+      PlayOnce("dat\\dun.wav");
+      RemoveCard(card);
+      return;
+    }
+    bool reached = false;
+    StepForward(reached);
+    reachedStage = reachedStage || reached;
+  }
+  PlayOnce(reachedStage ? "dat\\cap_von01-2.wav" : "dat\\hyuunPer2.wav");
+  AddMessage(std::to_string(steps) + "歩分進んだ。");
+  AnnounceCurrent();
+  RemoveCard(card);
+}

@@ -1,0 +1,37 @@
+#include "cards/SaveCard.h"
+
+#include <string>
+
+#include "cards/CardUses.h"
+#include "cards/Feedback.h"
+#include "engine/DrelSaveLoad.h"
+#include "engine/Result.h"
+#include "game/GameState.h"
+#include "game/Report.h"
+#include "view/MessageLog.h"
+
+void SaveGame(TCard& card, bool consume, bool hpCost) {
+  if (InBattle) {
+    Refuse("dat\\bub.wav", "戦闘中のセーブは失礼です。");
+    return;
+  }
+  if (hpCost && GameState.Player.HP <= 1) {
+    Refuse("dat\\bub.wav", "ＨＰが1以下だとセーブできません。");
+    return;
+  }
+  // The payment is made first, so the saved game has already paid.
+  if (consume) ConsumeOne(card);
+  if (hpCost) GameState.Player.HP -= 1;
+  std::string result;
+  TDrelSaveLoad::SaveBlock(&GameState, kGameStateSize, result);
+  if (Succeeded(result)) {
+    PlayOnce("dat\\weak.wav");
+    AddMessage(hpCost ? "セーブしました。（ＨＰ－1）" : "セーブしました。");
+  } else {
+    if (consume) RefundOne(card);
+    if (hpCost) GameState.Player.HP += 1;
+    PlayOnce("dat\\bub.wav");
+    AddMessage("セーブできませんました。");
+  }
+  WriteReport("");
+}

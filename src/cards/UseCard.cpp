@@ -1,0 +1,198 @@
+#include "cards/UseCard.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "cards/CardCatalogue.h"
+#include "cards/CardOperations.h"
+#include "cards/CardUses.h"
+#include "cards/Feedback.h"
+#include "cards/SaveCard.h"
+#include "cards/SpecialUses.h"
+#include "engine/Assert.h"
+#include "game/Character.h"
+#include "game/GameState.h"
+#include "view/MessageLog.h"
+
+namespace {
+
+constexpr const char* kUnit = "UnitCard";
+
+TCharacter& Player() { return GameState.Player; }
+// The enemy of the battle, on the player's step.
+TCharacter& Enemy() { return GameState.Current.Foe; }
+std::string EnemyName() { return std::string(Enemy().Name.view()); }
+std::string Number(std::int64_t n) { return std::to_string(n); }
+
+void ActivateMoney(std::int32_t amount) {
+  Player().Boost.Money += amount;
+  PlayOnce("dat\\1109円.wav");
+  AddMessage(Number(amount) + "銭を支払いアクティヴにしました。");
+}
+
+// Cards that raise attack, defence or both until the next step.
+struct TWeapon {
+  std::string_view Name;
+  std::int32_t AttackPerLevel;
+  std::int32_t DefensePerLevel;
+  const char* Text;  // before the gain
+};
+
+constexpr TWeapon kWeapons[] = {
+    {"剣", 1, 0, "剣を現出。攻撃力が"},           {"槍", 2, 0, "槍を現出。攻撃力が"},
+    {"盾", 0, 1, "盾を現出。防御力が"},           {"楯", 0, 2, "楯を現出。防御力が"},
+    {"尾", 1, 1, "彗尾を現出。攻撃力と防御力が"},
+};
+
+// Pit and bomb thrown at the enemy: its defence takes off the damage.
+struct TThrow {
+  std::string_view Name;
+  std::int32_t ExtraDamage;
+  const char* HitSound;
+  const char* HitText;  // after the enemy's name, before the damage
+  const char* MissSound;
+  const char* MissText;
+};
+
+constexpr TThrow kThrows[] = {
+    {"穴", 0, "dat\\dun.wav", "を穴に落とした。", "dat\\suka.wav", "は穴を避けた。"},
+    {"爆", 6, "dat\\zusin.wav", "に爆弾を投げつけた。", "dat\\zusin.wav", "は爆弾を避けた。"},
+};
+
+template <typename Row, std::size_t N>
+const Row& RowNamed(const Row (&rows)[N], std::string_view name) {
+  const Row* row = std::find_if(rows, rows + N, [&](const Row& r) { return r.Name == name; });
+  DREL_ASSERT(row != rows + N, kUnit);
+  return *row;
+}
+
+void UseRecord(TCard& card) { SaveGame(card, true, false); }
+
+void UseMedicine(TCard& card) {
+  const std::int32_t amount = 3 * card.Level;
+  Heal(Player(), amount);
+  PlayOnce("dat\\water.wav");
+  // The whole amount is reported, even when HP stopped at its maximum.
+  AddMessage("薬を塗った。ＨＰが" + Number(amount) + "点回復した。");
+  RemoveCard(card);
+}
+
+void UseCoin(TCard& card) {
+  ActivateMoney(card.Level);
+  RemoveCard(card);
+}
+
+void UseCrystal(TCard& card) {
+  if (InBattle) {
+    Enemy().HP -= 1;
+    PlayOnce("dat\\dh2.wav");
+    AddMessage(EnemyName() + "に電光を放った。1ダメージ！");
+  } else {
+    ActivateMoney(1);
+  }
+  ConsumeOne(card);
+}
+
+void UseTalisman(TCard& card) {
+  if (!InBattle) {
+    Refuse(kRefusalSound, kCannotUseHere);
+    return;
+  }
+  Enemy().HP = (Enemy().Base.HPMax + 1) / 2;
+  PlayOnce("dat\\dh.wav");
+  AddMessage(EnemyName() + "に符を重ねた。ＨＰを" + Number(Enemy().HP) + "にした！");
+  ConsumeOne(card);
+}
+
+void UseWeapon(TCard& card) {
+  const TWeapon& weapon = RowNamed(kWeapons, card.Name.view());
+  const std::int32_t attack = weapon.AttackPerLevel * card.Level;
+  const std::int32_t defense = weapon.DefensePerLevel * card.Level;
+  if (weapon.AttackPerLevel != 0) AddCapped(Player().Boost.Attack, attack);
+  if (weapon.DefensePerLevel != 0) AddCapped(Player().Boost.Defense, defense);
+  PlayOnce("dat\\water.wav");
+  AddMessage(weapon.Text + Number(std::max(attack, defense)) + "点アップ！");
+  RemoveCard(card);
+}
+
+void UsePlasma(TCard& card) {
+  GameState.Upgrade = 1;
+  PlayOnce("dat\\damage1-2.wav");
+  AddMessage("vozがプラズマvozになった！");
+  ConsumeOne(card);
+}
+
+// The spring never runs dry.
+void UseSpring(TCard& card) { GenerateCard(card, BuildCard("流", card.Level)); }
+
+void UseJoblessJob(TCard&) { Refuse(kRefusalSound, kCannotUseCard); }
+
+// The librarian and the mathematician save whenever they like, for one HP.
+void UseSavingJob(TCard& card) { SaveGame(card, false, true); }
+
+void UseJuggler(TCard&) { Reversal(); }
+
+// The ninja's gift changes with the step.
+void UseNinja(TCard& card) {
+  DREL_ASSERT(GameState.Step >= 0, kUnit);
+  constexpr std::string_view kGifts[] = {"流", "早", "活", "符"};
+  GenerateCard(card, BuildCard(kGifts[GameState.Step % 4], card.Level));
+}
+
+void UseThrow(TCard& card) {
+  if (!InBattle) {
+    Refuse(kRefusalSound, kCannotUseHere);
+    return;
+  }
+  const TThrow& thrown = RowNamed(kThrows, card.Name.view());
+  const std::int64_t damage = std::int64_t{card.Level} + thrown.ExtraDamage - TotalDefense(Enemy());
+  if (damage > 0) {
+    Enemy().HP = static_cast<std::int32_t>(std::max<std::int64_t>(Enemy().HP - damage, INT32_MIN));
+    PlayOnce(thrown.HitSound);
+    AddMessage(EnemyName() + thrown.HitText + Number(damage) + "ダメージ！");
+  } else {
+    PlayOnce(thrown.MissSound);
+    AddMessage(EnemyName() + thrown.MissText);
+  }
+  RemoveCard(card);
+}
+
+void UseAcid(TCard& card) {
+  if (!InBattle) {
+    Refuse(kRefusalSound, kCannotUseHere);
+    return;
+  }
+  const std::int32_t halved = Enemy().HP / 2;
+  PlayOnce("dat\\duty.wav");
+  AddMessage(EnemyName() + "に酸を浴びせた。（" + Number(Enemy().HP) + "⇒" + Number(halved) + "）");
+  Enemy().HP = halved;
+  ConsumeOne(card);
+}
+
+// The inn works in a battle too.
+void UseInn(TCard& card) {
+  Player().HP = Player().Base.HPMax;
+  PlayOnce("dat\\cap_other03-2.wav");
+  AddMessage("お泊り。おやすみなさい。");
+  ConsumeOne(card);
+}
+
+struct TUse {
+  std::string_view Name;
+  void (*Effect)(TCard& card);
+};
+
+constexpr TUse kUses[] = {
+    {"記", UseRecord},    {"薬", UseMedicine},   {"銭", UseCoin},       {"晶", UseCrystal},    {"符", UseTalisman},
+    {"剣", UseWeapon},    {"槍", UseWeapon},     {"盾", UseWeapon},     {"楯", UseWeapon},     {"尾", UseWeapon},
+    {"跳", Leap},         {"電", UsePlasma},     {"心", UsePlasma},     {"珠", UsePlasma},     {"源", UseSpring},
+    {"悟", Insight},      {"格", UseJoblessJob}, {"侍", UseJoblessJob}, {"商", UseJoblessJob}, {"司", UseSavingJob},
+    {"数", UseSavingJob}, {"奇", UseJuggler},    {"忍", UseNinja},      {"穴", UseThrow},      {"爆", UseThrow},
+    {"酸", UseAcid},      {"宿", UseInn},
+};
+
+}  // namespace
+
+void UseCard(TCard& card) { RowNamed(kUses, card.Name.view()).Effect(card); }

@@ -1,0 +1,106 @@
+#include <array>
+#include <string>
+
+#include "cards/CardCatalogue.h"
+#include "cards/CardOperations.h"
+#include "cards/Feedback.h"
+#include "cards/Hand.h"
+#include "engine/Assert.h"
+#include "game/BoardActions.h"
+#include "game/GameState.h"
+#include "game/Player.h"
+#include "game/Report.h"
+#include "game/StageTexts.h"
+#include "game/Stages.h"
+#include "shell/Scenes.h"
+#include "story/UnitStory.h"
+#include "view/MessageLog.h"
+
+namespace {
+
+constexpr const char* kUnit = "UnitMain";
+constexpr std::int32_t kDoorPrice = 2;
+
+// The stone a door leaves behind, by the stage in which it is opened: the early chapters weigh most.
+constexpr std::array<std::int32_t, kGateStage + 1> kStoneLevels = {0, 5, 5, 4, 4, 3, 3, 2, 2, 1, 1, 0};
+
+std::int32_t& ActiveMoney() { return GameState.Player.Boost.Money; }
+
+void OpenDoor() {
+  TCard& door = GameState.Current;
+  if (ActiveMoney() < kDoorPrice) {
+    Refuse("dat\\bub.wav", "アクティヴ銭が足りません。");
+    return;
+  }
+  SetScene(kSceneStory);
+  JumpToStage(door.Level);
+  StoryClick();
+  PlayOnce("dat\\open.wav");
+  ActiveMoney() -= kDoorPrice;
+  DREL_ASSERT(GameState.Stage >= 0 && GameState.Stage <= kGateStage, kUnit);
+  ReplaceCard(door, BuildCard("石", kStoneLevels[static_cast<std::size_t>(GameState.Stage)]));
+}
+
+void TakeGate() {
+  Cleared = true;
+  SetScene(kSceneStory);
+  if (Score() >= kNeviraEndingScore) {
+    WriteReport("【クリアージュ】");
+    JumpToEndingNevira();
+  } else {
+    WriteReport("【クリア】");
+    JumpToEndingNormal();
+  }
+  StoryClick();
+  PlayOnce("dat\\open.wav");
+}
+
+void TakeIntoHand() {
+  TCard& current = GameState.Current;
+  if (!HandHasRoom()) {
+    Refuse(kRefusalSound, "掌中に空きがありません。");
+    return;
+  }
+  if (current.Kind == kKindJob && !GameState.Player.Base.Job.empty()) {
+    Refuse("dat\\bub.wav", "複数の職業には就けません。");
+    return;
+  }
+  if (current.Kind == kKindSword && GameState.Player.Base.Job.view() != "侍") {
+    Refuse("dat\\bub.wav", "侍専用です。");
+    return;
+  }
+  ActiveMoney() -= current.Price;
+  AddToHand(current);
+  current.Exists = 0;
+  CompactHand();
+  // Taking a card ends its fight, even the enemy's own card.
+  InBattle = false;
+  PlayOnce("dat\\popon.wav");
+  const std::string caption(current.Caption.view());
+  if (current.Price > 0)
+    AddMessage(caption + "を買いました。(" + std::to_string(current.Price) + "銭)");
+  else
+    AddMessage(caption + "を拾いました。");
+}
+
+}  // namespace
+
+void ActOnCurrent() {
+  const TCard& current = GameState.Current;
+  if (current.Kind == kKindStory) {
+    if (current.Name.view() == "扉") {
+      OpenDoor();
+    } else {
+      DREL_ASSERT(current.Name.view() == "門", kUnit);
+      TakeGate();
+    }
+    return;
+  }
+  // Every card has a price, enemies and situations included.
+  if (ActiveMoney() >= current.Price) {
+    TakeIntoHand();
+    return;
+  }
+  // An enemy or a situation that cannot be paid for is simply there.
+  if (IsItemKind(current)) Refuse(kRefusalSound, "アクティヴ銭が足りません。");
+}

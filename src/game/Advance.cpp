@@ -1,0 +1,77 @@
+#include <string>
+
+#include "cards/CardOperations.h"
+#include "cards/Feedback.h"
+#include "cards/Situations.h"
+#include "cards/UnitBattle.h"
+#include "game/BoardActions.h"
+#include "game/Character.h"
+#include "game/GameState.h"
+#include "game/Player.h"
+#include "game/Road.h"
+#include "game/Stages.h"
+#include "view/BoardState.h"
+#include "view/MessageLog.h"
+
+void Advance() {
+  // Only the gate lies ahead of its step; taking it is the one way on.
+  if (GameState.Step > StageEnd(kFinalStage)) {
+    AddMessage("世界の果てです。");
+    PlayOnce("dat\\dun.wav");
+    return;
+  }
+  CheckDeath();
+  if (Dead) {
+    PlayOnce("dat\\残念.wav");
+    AddMessage("死んでしまった。");
+    return;
+  }
+  if (InBattle) {
+    BattleRound(GameState.Player);
+    return;
+  }
+  // A situation underfoot strikes instead of letting the player pass.
+  if (IsSet(GameState.Current.Exists) && GameState.Current.Kind == kKindSituation) {
+    TrapStrike(GameState.Player);
+    return;
+  }
+  // The step's gains are lost: money activated here must be spent here.
+  ClearStatBlock(GameState.Player.Boost);
+  GameState.Upgrade = 0;
+  AddMessage("進みました。");
+  bool reachedStage = false;
+  StepForward(reachedStage);
+  PlayOnce(reachedStage ? "dat\\cap_von01-2.wav" : "dat\\thatha.wav");
+  AnnounceCurrent();
+}
+
+void StepForward(bool& reachedStage) {
+  ++GameState.Step;
+  GameState.Current = GameState.Road[0];
+  for (int slot = 1; slot < kRoadSize; ++slot) GameState.Road[slot - 1] = GameState.Road[slot];
+  TCard& farEnd = GameState.Road[kRoadSize - 1];
+  farEnd.Exists = 0;
+  GenerateNextRoadCard();
+  farEnd.Rect = EntryRect();
+  reachedStage = StageEnd(GameState.Stage) < GameState.Step;
+  if (reachedStage) {
+    ++GameState.Stage;
+    AddMessage(StageName(GameState.Stage) + "に到達しました。");
+  }
+}
+
+void AnnounceCurrent() {
+  const TCard& current = GameState.Current;
+  if (current.Kind == kKindThreat) {
+    AddMessage(std::string(current.Foe.Name.view()) + "と遭遇した。");
+    StartBattle();
+    return;
+  }
+  std::string text = std::string(current.Caption.view()) + "があります。";
+  if (IsItemKind(current)) {
+    text += '(';
+    text += std::to_string(current.Price);
+    text += "銭)";
+  }
+  AddMessage(text);
+}

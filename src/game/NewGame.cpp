@@ -1,0 +1,77 @@
+#include "game/NewGame.h"
+
+#include <string>
+
+#include "cards/CardCatalogue.h"
+#include "cards/Hand.h"
+#include "engine/Assert.h"
+#include "engine/DrelSaveLoad.h"
+#include "engine/Result.h"
+#include "engine/ShiftJis.h"
+#include "game/Character.h"
+#include "game/GameState.h"
+#include "game/Player.h"
+#include "game/Road.h"
+#include "game/SavedState.h"
+#include "platform/Clock.h"
+#include "platform/Window.h"
+#include "view/BoardState.h"
+#include "view/MessageLog.h"
+
+namespace {
+
+constexpr std::int32_t kFirstStep = -8;
+
+// The player is told why, and the program ends once control is back in its loop.
+void TellAndEnd(const std::string& text) {
+  ShowMessageBox("save.dat", Cp932ToUtf8Lenient(text));
+  RequestTerminate();
+}
+
+}  // namespace
+
+void StartGame() {
+  InBattle = false;
+  Dead = false;
+  Cleared = false;
+  std::string result;
+  TGameState loaded{};
+  TDrelSaveLoad::LoadBlock(&loaded, kGameStateSize, result);
+  // A state edited by hand passes the check value; one the game could never have saved is refused.
+  if (Succeeded(result) && !SavedStateProblem(loaded).empty()) result = kErrorTag + "不正なデータ";
+  if (Succeeded(result)) {
+    GameState = loaded;
+    // The cards glide in from the top-left corner.
+    ResetAllCardRects();
+    return;
+  }
+  if (result == kErrorTag + "セーブファイルなし：save.dat") {
+    AddMessage("はじまりはじまり。");
+    for (int i = 0; i < 3; ++i) AddMessage("");
+  } else if (result == kErrorTag + "不正なデータ") {
+    TellAndEnd("不正なデータです。");
+  } else {
+    DREL_ASSERT(result == kErrorTag + "ロード失敗", "UnitData");
+    TellAndEnd("ロードに失敗しました。");
+  }
+  NewGame();
+}
+
+void NewGame() {
+  GameState.Stage = 0;
+  GameState.Step = kFirstStep;
+  GameState.RoadEnd = kFirstStep;
+  GameState.Upgrade = 0;
+  GameState.Player.Name.assign("あなた");
+  for (TCard& card : GameState.Hand) card.Exists = 0;
+  for (TCard& card : GameState.Road) card.Exists = 0;
+  GameState.Current.Exists = 0;
+  RecalcPlayerBase();
+  ClearStatBlock(GameState.Player.Boost);
+  // The road of steps -7 to 0, the last of them the prologue's door.
+  for (int i = 0; i < kRoadSize; ++i) GenerateNextRoadCard();
+  for (int i = 0; i < kHandSize; ++i) AddToHand(BuildCard("Ｈ", 1));
+  RecalcPlayerBase();
+  ClearStatBlock(GameState.Player.Boost);
+  GameState.Player.HP = GameState.Player.Base.HPMax;
+}

@@ -1,0 +1,33 @@
+#include "game/SavedState.h"
+
+#include "cards/CardCatalogue.h"
+#include "game/Stages.h"
+
+namespace {
+
+// The values a status line reads: no money of its own, no maximum HP gained on a step, and never
+// less than no active money.
+bool FighterSound(const TCharacter& fighter) {
+  return fighter.Base.Money == 0 && fighter.Boost.HPMax == 0 && fighter.Boost.Money >= 0;
+}
+
+std::string CardProblem(const TCard& card) {
+  if (!IsSet(card.Exists)) return "";  // an empty slot's other bytes are stale and never read
+  if (!IsCatalogueCard(card.Name.view())) return "a card that is not in the catalogue";
+  if (card.Level < 0 || card.Level > kHighestCardLevel) return "a card level outside 0..99";
+  if (card.Kind.view() != BuildCard(card.Name.view(), card.Level).Kind.view()) return "a card of the wrong kind";
+  if (card.Kind == kKindThreat && !FighterSound(card.Foe)) return "an enemy with impossible values";
+  return "";
+}
+
+}  // namespace
+
+std::string SavedStateProblem(const TGameState& state) {
+  if (state.Stage < 0 || state.Stage > kGateStage) return "a stage outside 0..11";
+  if (!FighterSound(state.Player)) return "a player with impossible values";
+  for (const TCard& card : state.Hand)
+    if (std::string problem = CardProblem(card); !problem.empty()) return problem;
+  for (const TCard& card : state.Road)
+    if (std::string problem = CardProblem(card); !problem.empty()) return problem;
+  return CardProblem(state.Current);
+}

@@ -1,0 +1,13 @@
+// What a loaded game may hold. The check value of "save.dat" only shows that the file is whole: a
+// state edited by hand passes it too. The game refuses a state that it could never have saved and
+// that would stop it later: a stage outside the road, a card outside the catalogue or of another
+// kind than its name's, a level outside 0..99, or a fighter whose status line cannot be told.
+#pragma once
+
+#include <string>
+
+#include "game/GameState.h"
+
+// Called by the loader once the check value holds: empty when the game can resume the state,
+// otherwise what is wrong with it, in plain words.
+std::string SavedStateProblem(const TGameState& state);

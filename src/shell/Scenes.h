@@ -1,0 +1,18 @@
+// The three scenes of the one window: the title, the main board and the story window, and the
+// per-tick procedure the frame clock runs as "ThreadMain".
+#pragma once
+
+#include <string>
+
+inline const std::string kSceneTitle = "タイトル";
+inline const std::string kSceneMain = "メイン";
+inline const std::string kSceneStory = "ストーリー";
+
+inline const std::string kTickName = "ThreadMain";
+inline constexpr int kTitleTickMs = 100;
+inline constexpr int kBoardTickMs = 50;
+
+// Switches to the scene of that name; any other name is a programming error.
+void SetScene(const std::string& name);
+// One tick: the title's next frame, the story window, or the board when something changed.
+void Tick();

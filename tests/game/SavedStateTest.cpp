@@ -1,0 +1,128 @@
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "cards/CardCatalogue.h"
+#include "cards/Hand.h"
+#include "engine/DrelSaveLoad.h"
+#include "engine/Random.h"
+#include "engine/Result.h"
+#include "game/GameState.h"
+#include "game/NewGame.h"
+#include "game/SaveImage.h"
+#include "game/SavedState.h"
+#include "platform/Clock.h"
+#include "platform/headless/HeadlessClock.h"
+#include "support/RulesFixture.h"
+
+namespace {
+
+// A game a little way in, as the save card would write it.
+TGameState PlayedState() {
+  GameState = TGameState{};
+  GameState.Player.Name.assign("あなた");
+  for (int i = 0; i < kHandSize; ++i) AddToHand(BuildCard("Ｈ", 1));
+  GameState.Hand[2] = BuildCard("侍", 2);
+  GameState.Road[1] = BuildCard("狼", 3);
+  GameState.Current = BuildCard("扉", 1);
+  GameState.Road[5].Exists = 0;
+  GameState.Road[5].Name.assign("?");  // stale bytes behind an empty slot are never read
+  GameState.Road[5].Level = -7;
+  GameState.Player.HP = 7;
+  GameState.Player.Boost.Money = 2;
+  GameState.Stage = 1;
+  GameState.Step = 49;
+  GameState.RoadEnd = 57;
+  return GameState;
+}
+
+std::vector<std::uint8_t> SaveFileOf(const TGameState& state) {
+  std::vector<std::uint8_t> bytes(kGameStateSize);
+  std::memcpy(bytes.data(), &state, kGameStateSize);
+  const TSaveCheck check = TDrelSaveLoad::SaveCheck(bytes);
+  bytes.insert(bytes.end(), check.begin(), check.end());
+  return bytes;
+}
+
+struct TEdit {
+  const char* What;
+  std::function<void(TGameState&)> Edit;
+  const char* Problem;  // empty: the game resumes it
+};
+
+const TEdit kEdits[] = {
+    {"as saved", [](TGameState&) {}, ""},
+    {"at the gate", [](TGameState& s) { s.Stage = 11; }, ""},
+    {"stage 12", [](TGameState& s) { s.Stage = 12; }, "a stage outside 0..11"},
+    {"stage -1", [](TGameState& s) { s.Stage = -1; }, "a stage outside 0..11"},
+    {"player's own money", [](TGameState& s) { s.Player.Base.Money = 1; }, "a player with impossible values"},
+    {"HP limit gained on a step", [](TGameState& s) { s.Player.Boost.HPMax = 3; }, "a player with impossible values"},
+    {"active money below 0", [](TGameState& s) { s.Player.Boost.Money = -1; }, "a player with impossible values"},
+    {"unknown card", [](TGameState& s) { s.Hand[4].Name.assign("X"); }, "a card that is not in the catalogue"},
+    {"level 100", [](TGameState& s) { s.Road[1].Level = 100; }, "a card level outside 0..99"},
+    {"level -1", [](TGameState& s) { s.Current.Level = -1; }, "a card level outside 0..99"},
+    {"sword of another kind", [](TGameState& s) { s.Hand[2].Kind.assign(kKindThreat); }, "a card of the wrong kind"},
+    {"kind that is no kind", [](TGameState& s) { s.Road[1].Kind.assign("???"); }, "a card of the wrong kind"},
+    {"enemy with money", [](TGameState& s) { s.Road[1].Foe.Base.Money = 5; }, "an enemy with impossible values"},
+};
+
+class SavedStateTest : public RulesTest {
+ protected:
+  void SetUp() override {
+    RulesTest::SetUp();
+    ResetHeadlessClock();
+    SeedRandom(5);
+  }
+  void TearDown() override {
+    ResetHeadlessClock();
+    RulesTest::TearDown();
+  }
+};
+
+TEST_F(SavedStateTest, RefusesStatesTheGameCouldNeverHaveSaved) {
+  for (const TEdit& e : kEdits) {
+    SCOPED_TRACE(e.What);
+    TGameState state = PlayedState();
+    e.Edit(state);
+    EXPECT_EQ(e.Problem, SavedStateProblem(state));
+
+    // The save inspector judges the file as the game does.
+    const TSaveVerdict verdict = CheckSaveBytes(SaveFileOf(state));
+    EXPECT_EQ(std::string(e.Problem).empty(), verdict.Loads);
+    if (!verdict.Loads) {
+      EXPECT_EQ(kErrorTag + "不正なデータ", verdict.Result);
+      EXPECT_NE(std::string::npos, verdict.Reason.find(e.Problem)) << verdict.Reason;
+    }
+  }
+}
+
+TEST_F(SavedStateTest, AHandEditedSaveIsToldAndEndsTheProgramAfterANewGame) {
+  for (const TEdit& e : kEdits) {
+    SCOPED_TRACE(e.What);
+    TGameState state = PlayedState();
+    e.Edit(state);
+    const std::vector<std::uint8_t> file = SaveFileOf(state);
+    WriteFileBytes("save.dat", std::string(file.begin(), file.end()));
+    ResetHeadlessClock();
+    GameState = TGameState{};
+    testing::internal::CaptureStderr();
+    StartGame();
+    const std::string box = testing::internal::GetCapturedStderr();
+    if (std::string(e.Problem).empty()) {
+      EXPECT_EQ("", box);
+      EXPECT_FALSE(TerminateRequested());
+      EXPECT_EQ(state.Step, GameState.Step);
+      EXPECT_EQ(state.Stage, GameState.Stage);
+    } else {
+      EXPECT_EQ(Utf8("[save.dat] 不正なデータです。\n"), box);
+      EXPECT_TRUE(TerminateRequested());
+      EXPECT_EQ(-8, GameState.Step);  // a new game, never the edited one
+      EXPECT_EQ(std::string(file.begin(), file.end()), ReadFileBytes("save.dat"));
+    }
+  }
+}
+
+}  // namespace

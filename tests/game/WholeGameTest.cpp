@@ -1,0 +1,176 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "cards/CardCatalogue.h"
+#include "cards/Hand.h"
+#include "engine/Random.h"
+#include "engine/ShiftJis.h"
+#include "game/BoardActions.h"
+#include "game/GameState.h"
+#include "game/NewGame.h"
+#include "game/Player.h"
+#include "game/Stages.h"
+#include "shell/Scenes.h"
+#include "support/GameFolderFixture.h"
+#include "view/MessageLog.h"
+
+namespace {
+
+TCard* HandCardNamed(std::string_view name) {
+  for (TCard& card : GameState.Hand)
+    if (IsSet(card.Exists) && card.Name.view() == name) return &card;
+  return nullptr;
+}
+
+// A player who fights, heals at the last HP and walks on; the collector also pays for every door it
+// can and keeps the stones worth something, the walker picks up medicine.
+class TPolicy {
+ public:
+  explicit TPolicy(bool opensDoors) : opensDoors_(opensDoors) {}
+
+  void Act() {
+    TCharacter& you = GameState.Player;
+    const TCard& current = GameState.Current;
+    const bool here = IsSet(current.Exists) && !InBattle;
+    TCard* heal = HandCardNamed("宿") != nullptr ? HandCardNamed("宿") : HandCardNamed("薬");
+    // Only the acid can still hurt this player, halving: healing waits for the last HP.
+    if (heal != nullptr && you.HP <= 1) {
+      UseHandCard(*heal);
+    } else if (here && current.Name.view() == "門") {
+      ActOnCurrent();
+    } else if (here && current.Name.view() == "扉" && opensDoors_ && you.Boost.Money >= 2) {
+      ActOnCurrent();
+      ++doorsOpened_;
+      SetScene(kSceneMain);  // the chapter is read; back to the board
+    } else if (TCard* coin = HandCardNamed("銭");
+               here && current.Name.view() == "扉" && opensDoors_ && coin != nullptr) {
+      UseHandCard(*coin);
+    } else if (here && WorthTaking(current) && HandHasRoom()) {
+      ActOnCurrent();
+    } else {
+      Advance();
+    }
+  }
+  int DoorsOpened() const { return doorsOpened_; }
+
+ private:
+  bool WorthTaking(const TCard& card) const {
+    // The collector keeps its few free slots for coins and stones; the walker carries medicine.
+    if (opensDoors_) return card.Name.view() == "銭" || (card.Name.view() == "石" && card.Level >= 1);
+    return card.Name.view() == "薬";
+  }
+  bool opensDoors_;
+  int doorsOpened_ = 0;
+};
+
+class WholeGameTest : public GameFolderTest {
+ protected:
+  // The rules that hold after every action.
+  static void ExpectInvariants() {
+    const TGameState& state = GameState;
+    ASSERT_EQ(state.Step + 8, state.RoadEnd);
+    ASSERT_EQ(StageOf(state.Step), state.Stage);
+    TStatBlock sum{};
+    for (const TCard& card : state.Hand) {
+      if (!IsSet(card.Exists)) continue;
+      sum.HPMax += card.Bonus.HPMax;
+      sum.Attack += card.Bonus.Attack;
+      sum.Defense += card.Bonus.Defense;
+      sum.Speed += card.Bonus.Speed;
+      sum.ExtraAttacks += card.Bonus.ExtraAttacks;
+      if (!card.Bonus.Job.empty()) sum.Job.assign(card.Bonus.Job.view());
+    }
+    const TStatBlock& base = state.Player.Base;
+    ASSERT_EQ(sum.HPMax, base.HPMax);
+    ASSERT_EQ(sum.Attack, base.Attack);
+    ASSERT_EQ(sum.Defense, base.Defense);
+    ASSERT_EQ(sum.Speed, base.Speed);
+    ASSERT_EQ(sum.ExtraAttacks, base.ExtraAttacks);
+    ASSERT_EQ(sum.Job.view(), base.Job.view());
+    ASSERT_LE(state.Player.HP, base.HPMax);
+    for (int slot = 0; slot < kRoadSize; ++slot) {
+      ASSERT_EQ(state.Step + 1 + slot <= kGateStep, IsSet(state.Road[slot].Exists)) << slot;
+    }
+  }
+
+  // Plays the game begun from its first step to the gate; the stage names met on the way are
+  // returned.
+  std::vector<std::string> PlayToTheGate(TPolicy& policy) {
+    std::vector<std::string> stagesReached;
+    for (int action = 0; action < 20000 && !Cleared; ++action) {
+      const int firstLine = MessageCount;
+      const std::int32_t step = GameState.Step;
+      policy.Act();
+      for (int i = firstLine; i < MessageCount; ++i) {
+        const std::string line = MessageLines[static_cast<std::size_t>(i)];
+        if (line.ends_with("に到達しました。")) stagesReached.push_back(Utf8(line));
+        if (line == "進みました。") {
+          EXPECT_EQ(step + 1, GameState.Step);
+        }
+      }
+      EXPECT_FALSE(Dead) << "at step " << GameState.Step;
+      ExpectInvariants();
+      if (HasFatalFailure() || Dead) break;
+      // What a drawing does to the log.
+      DecayScroll();
+      TrimMessages();
+    }
+    return stagesReached;
+  }
+
+  static std::vector<std::string> AllStages() {
+    std::vector<std::string> names;
+    for (int stage = 1; stage <= kGateStage; ++stage) names.push_back(Utf8(StageName(stage) + "に到達しました。"));
+    return names;
+  }
+
+  static std::string Report() { return Utf8(ReadFileBytes(NativePath("レポート.txt"))); }
+
+  // Strong enough for every enemy of the road: they die before they strike.
+  static void HandTheStrongCards(bool gems) {
+    for (TCard& card : GameState.Hand) card.Exists = 0;
+    Hold(7, "菊", 9);
+    Hold(6, "菊", 9);
+    Hold(5, "宿", 9);
+    Hold(4, "宿", 9);
+    if (gems) {
+      Hold(3, "珠", 1);
+      Hold(2, "珠", 1);
+    }
+    GameState.Player.HP = GameState.Player.Base.HPMax;
+  }
+};
+
+TEST_F(WholeGameTest, TheCollectorOpensDoorsAndReachesTheLongEnding) {
+  SeedRandom(31337);
+  TPolicy collector(true);
+  StartGame();
+  HandTheStrongCards(true);
+  const std::vector<std::string> stages = PlayToTheGate(collector);
+  ASSERT_TRUE(Cleared);
+  EXPECT_EQ(AllStages(), stages);
+  EXPECT_TRUE(InStory);
+  EXPECT_EQ(kGateStep, GameState.Step);
+  EXPECT_GE(Score(), 20);
+  EXPECT_GT(collector.DoorsOpened(), 0);
+  EXPECT_TRUE(Report().starts_with(
+      Utf8("【Nevira.report】【クリアージュ】 スコア" + std::to_string(Score()) + "点／Ending／1282歩／")))
+      << Report();
+}
+
+TEST_F(WholeGameTest, TheWalkerReachesTheShortEnding) {
+  SeedRandom(4711);
+  TPolicy walker(false);
+  StartGame();
+  HandTheStrongCards(false);
+  const std::vector<std::string> stages = PlayToTheGate(walker);
+  ASSERT_TRUE(Cleared);
+  EXPECT_EQ(AllStages(), stages);
+  EXPECT_EQ(0, Score());
+  EXPECT_TRUE(Report().starts_with(Utf8("【Nevira.report】【クリア】 スコア0点／Ending／1282歩／"))) << Report();
+}
+
+}  // namespace

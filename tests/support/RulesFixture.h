@@ -1,0 +1,75 @@
+// Shared by the tests of the game's rules: a fresh game state in a scratch working folder, sounds
+// recorded instead of played, and the message log read back as UTF-8 for readable failures.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+#include "cards/CardCatalogue.h"
+#include "game/GameState.h"
+#include "game/Player.h"
+#include "platform/RecordingAudio.h"
+#include "support/TestSupport.h"
+#include "view/BoardState.h"
+#include "view/MessageLog.h"
+
+class RulesTest : public ScratchFolderTest {
+ protected:
+  void SetUp() override {
+    ScratchFolderTest::SetUp();
+    GameState = TGameState{};
+    GameState.Player.Name.assign("あなた");
+    InBattle = false;
+    Dead = false;
+    Cleared = false;
+    ResetBoardState();
+    audio_ = &InstallRecordingAudio();
+    ResetMessages();
+    MarkLog();
+  }
+
+  // Lines added since the last mark, as UTF-8.
+  std::vector<std::string> Log() const {
+    std::vector<std::string> lines;
+    for (int i = logMark_; i < MessageCount; ++i) lines.push_back(Utf8(MessageLines[static_cast<std::size_t>(i)]));
+    return lines;
+  }
+  // Sounds asked for since the last mark, as UTF-8.
+  std::vector<std::string> Sounds() const {
+    std::vector<std::string> sounds;
+    const std::vector<std::string>& played = audio_->Played();
+    for (std::size_t i = soundMark_; i < played.size(); ++i) sounds.push_back(Utf8(played[i]));
+    return sounds;
+  }
+  void MarkLog() {
+    logMark_ = MessageCount;
+    soundMark_ = audio_->Played().size();
+  }
+
+  // Game text written in the test (Shift-JIS at run time), as UTF-8.
+  static std::vector<std::string> Lines(std::initializer_list<const char*> sjis) {
+    std::vector<std::string> lines;
+    for (const char* line : sjis) lines.push_back(Utf8(line));
+    return lines;
+  }
+
+  // Puts a card into a hand slot, as taking it would, and returns the slot.
+  static TCard& Hold(int slot, const char* name, int level) {
+    TCard& card = GameState.Hand[slot];
+    card = BuildCard(name, level);
+    RecalcPlayerBase();
+    return card;
+  }
+  static TCard& Stand(const char* name, int level) {
+    GameState.Current = BuildCard(name, level);
+    return GameState.Current;
+  }
+
+ private:
+  RecordingAudio* audio_ = nullptr;
+  int logMark_ = 0;
+  std::size_t soundMark_ = 0;
+};
