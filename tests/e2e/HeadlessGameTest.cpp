@@ -1,0 +1,211 @@
+// The whole game through the headless driver, as a player's mouse would drive it: the same form,
+// tick, handlers and drawing as the window, on a virtual clock.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "cards/CardCatalogue.h"
+#include "engine/DrelSaveLoad.h"
+#include "engine/Result.h"
+#include "game/GameState.h"
+#include "game/NewGame.h"
+#include "game/Player.h"
+#include "support/TestSupport.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct TRun {
+  std::string out;
+  std::string err;
+  int status = -1;
+};
+
+// Where a card's middle is: hand slot j, the current card, an empty stretch of the board, voz.
+constexpr std::array<int, 2> HandSlot(int j) { return {37 + 75 * j, 390}; }
+constexpr std::array<int, 2> kCurrent{37, 225};
+constexpr std::array<int, 2> kEmptyPlace{300, 230};
+constexpr std::array<int, 2> kCompanion{563, 182};
+constexpr std::array<int, 2> kCloseButton{540, 30};
+
+std::string Move(std::array<int, 2> at) { return "move " + std::to_string(at[0]) + " " + std::to_string(at[1]) + "\n"; }
+std::string Click(std::array<int, 2> at) { return Move(at) + "down\nup\nwait 100\n"; }
+// Leaving the title, then letting the cards glide home.
+const std::string kStart = Click(kEmptyPlace) + "wait 1500\n";
+
+class HeadlessGameTest : public ScratchFolderTest {
+ protected:
+  void SetUp() override {
+    ScratchFolderTest::SetUp();
+    fs::copy(fs::path(NEVIRA_GAME_DIR) / "dat", "dat", fs::copy_options::recursive);
+  }
+
+  static TRun Play(const std::string& script, int seed = 7) {
+    WriteFileBytes("script.txt", script);
+    const std::string command = std::string(NEVIRA_HEADLESS) + " --seed " + std::to_string(seed) +
+                                " script.txt 2>err.txt";
+    TRun run;
+    FILE* pipe = popen(command.c_str(), "r");
+    char buffer[4096];
+    std::size_t got;
+    while ((got = fread(buffer, 1, sizeof buffer, pipe)) > 0) run.out.append(buffer, got);
+    run.status = WEXITSTATUS(pclose(pipe));
+    run.err = ReadFileBytes("err.txt");
+    return run;
+  }
+
+  // A new game, changed by the test, saved for the driver to load.
+  template <typename Change>
+  static void SaveGame(Change change) {
+    NewGame();
+    change();
+    RecalcPlayerBase();
+    std::string result;
+    TDrelSaveLoad::SaveBlock(&GameState, sizeof GameState, result);
+    ASSERT_EQ(result, kSuccess);
+  }
+
+  // The 17 cards of a state line, in the JSON's order: hand 0-7, road 0-7, current.
+  static std::vector<std::string> CardNames(const std::string& stateLine) {
+    static const std::regex card(R"re(\{"Exists":(true|false),"Name":"([^"]*)")re");
+    std::vector<std::string> names;
+    for (auto it = std::sregex_iterator(stateLine.begin(), stateLine.end(), card); it != std::sregex_iterator(); ++it)
+      names.push_back((*it)[1] == "true" ? (*it)[2].str() : "-");
+    return names;
+  }
+
+  static std::vector<std::string> Lines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::size_t start = 0, end;
+    while ((end = text.find('\n', start)) != std::string::npos) {
+      lines.push_back(text.substr(start, end - start));
+      start = end + 1;
+    }
+    return lines;
+  }
+
+  // The driver speaks UTF-8; the literals here are game text, Shift-JIS.
+  static bool Has(const std::string& utf8, const std::string& sjis) { return utf8.find(Utf8(sjis)) != std::string::npos; }
+};
+
+}  // namespace
+
+TEST_F(HeadlessGameTest, TitleClickStartsANewGameAndClicksGoForward) {
+  const TRun run = Play("state\n" + kStart + "state\nlog\n" + Click(kEmptyPlace) + Click(kEmptyPlace) +
+                        "state\nlog\nsounds\n");
+  ASSERT_EQ(run.status, 0) << run.err;
+  const auto lines = Lines(run.out);
+  ASSERT_GE(lines.size(), 4u);
+  EXPECT_TRUE(Has(lines[0], R"("Scene":"title")"));
+  EXPECT_TRUE(Has(lines[1], R"("Scene":"main")"));
+  EXPECT_TRUE(Has(lines[1], R"("Step":-8)"));
+  EXPECT_TRUE(Has(lines[1], R"("HP":8,)"));
+  EXPECT_TRUE(Has(run.out, "はじまりはじまり。"));
+  EXPECT_TRUE(Has(run.out, R"("Step":-6)"));
+  EXPECT_TRUE(Has(run.out, "進みました。"));
+  EXPECT_TRUE(Has(run.out, "dat\\thatha.wav"));
+}
+
+TEST_F(HeadlessGameTest, TwoClicksInOneTickActOnce) {
+  const TRun run = Play(kStart + Move(kEmptyPlace) + "down\nup\ndown\nup\nwait 100\nstate\n");
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_TRUE(Has(run.out, R"("Step":-7)")) << run.out.substr(0, 400);
+}
+
+TEST_F(HeadlessGameTest, SlowDragThroughTheHandShiftsTheCardsItPasses) {
+  SaveGame([] {
+    const char* names[] = {"跳", "剣", "薬", "盾", "Ｈ", "Ｈ", "Ｈ", "Ｈ"};
+    for (int j = 0; j < 8; ++j) GameState.Hand[j] = BuildCard(names[j], 1);
+  });
+  std::string drag = Move(HandSlot(0)) + "down\nwait 50\n";
+  for (int x = HandSlot(0)[0]; x <= HandSlot(3)[0]; x += 5) drag += "move " + std::to_string(x) + " 390\nwait 10\n";
+  const TRun run = Play(kStart + drag + "up\nwait 1000\nstate\n");
+  ASSERT_EQ(run.status, 0) << run.err;
+  const auto names = CardNames(Lines(run.out).back());
+  ASSERT_EQ(names.size(), 17u);
+  std::vector<std::string> expected;
+  for (const char* name : {"剣", "薬", "盾", "跳", "Ｈ"}) expected.push_back(Utf8(name));
+  EXPECT_EQ(std::vector<std::string>(names.begin(), names.begin() + 5), expected);
+}
+
+TEST_F(HeadlessGameTest, CardDroppedOnVozIsEatenAndADoubleClickUsesAHandCard) {
+  const TRun run = Play(kStart + Move(HandSlot(7)) + "down\nwait 50\n" + Move({400, 300}) + "wait 50\n" +
+                        Move(kCompanion) + "wait 50\nup\nwait 100\n" + Move(HandSlot(0)) +
+                        "down\nup\ndblclick\nup\nwait 100\nstate\nlog\nsounds\n");
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_TRUE(Has(run.out, "[Ｈ]を廃棄しました。"));
+  EXPECT_TRUE(Has(run.out, "dat\\カウカウカウ.wav"));
+  EXPECT_TRUE(Has(run.out, "このカードは使えません。"));  // a held card: the double click tried to use it
+  EXPECT_TRUE(Has(run.out, R"("HPMax":7)"));
+}
+
+TEST_F(HeadlessGameTest, DoorOpensTheStoryWindowAndTheCloseButtonReturns) {
+  SaveGame([] {
+    GameState.Current = BuildCard("扉", 0);
+    GameState.Player.Boost.Money = 2;
+  });
+  const TRun run = Play(kStart + Click(kCurrent) + "state\nstory\n" + Click({300, 380}) + "story\n" +
+                        Click(kCloseButton) + "state\n");
+  ASSERT_EQ(run.status, 0) << run.err;
+  const auto lines = Lines(run.out);
+  EXPECT_TRUE(Has(lines.front(), R"("Scene":"story")"));
+  EXPECT_TRUE(Has(run.out, "扉は、道のまんなかにただ立っていた。"));
+  EXPECT_TRUE(Has(run.out, "中は、小さな部屋だった。"));
+  EXPECT_TRUE(Has(lines.back(), R"("Scene":"main")"));
+  EXPECT_EQ(CardNames(lines.back()).back(), Utf8("石"));
+  EXPECT_TRUE(Has(lines.back(), R"("Money":0,)"));
+}
+
+TEST_F(HeadlessGameTest, DeathReturnsToTheTitleAndASavedGameResumes) {
+  SaveGame([] {
+    GameState.Step = -5;
+    GameState.Player.HP = 0;
+  });
+  const TRun run =
+      Play(kStart + "state\nlog\n" + Click(kEmptyPlace) + "log\nstate\n" + Click(kEmptyPlace) + "state\n");
+  ASSERT_EQ(run.status, 0) << run.err;
+  const auto lines = Lines(run.out);
+  EXPECT_TRUE(Has(lines.front(), R"("Step":-5)"));
+  EXPECT_FALSE(Has(run.out, "はじまりはじまり。")) << "a loaded game has no greeting";
+  EXPECT_TRUE(Has(run.out, "死んでしまった。"));
+  EXPECT_TRUE(Has(run.out, R"("Dead":true)"));
+  EXPECT_TRUE(Has(lines.back(), R"("Scene":"title")"));
+}
+
+TEST_F(HeadlessGameTest, GateEndsTheGameWithAnEndingAndAReport) {
+  SaveGame([] {
+    GameState.Stage = 11;
+    GameState.Step = 1282;
+    GameState.Current = BuildCard("門", 1);
+  });
+  const TRun run = Play(kStart + Click(kCurrent) + "state\nstory\n" + Click(kCloseButton) + "state\n");
+  ASSERT_EQ(run.status, 0) << run.err;
+  const auto lines = Lines(run.out);
+  EXPECT_TRUE(Has(lines.front(), R"("Cleared":true)"));
+  EXPECT_TRUE(Has(lines.back(), R"("Scene":"story")")) << "once cleared, the story window cannot be closed";
+  EXPECT_EQ(ReadFileBytes(Utf8("レポート.txt")).find("【Nevira.report】【クリア】"), 0u);
+}
+
+TEST_F(HeadlessGameTest, DamagedSaveIsToldAndEndsTheProgram) {
+  SaveGame([] {});
+  std::string bytes = ReadFileBytes("save.dat");
+  bytes[100] = static_cast<char>(bytes[100] ^ 1);
+  WriteFileBytes("save.dat", bytes);
+  const TRun run = Play(kStart + "wait 5000\nstate\n");
+  EXPECT_EQ(run.status, 0);
+  EXPECT_TRUE(Has(run.err, "不正なデータです。")) << run.err;
+  EXPECT_TRUE(run.out.empty()) << "the program ended before the rest of the script";
+}
+
+TEST_F(HeadlessGameTest, BadScriptLineIsNamed) {
+  const TRun run = Play("wait 10\njump 3\n");
+  EXPECT_EQ(run.status, 2);
+  EXPECT_TRUE(Has(run.err, "line 2: unknown command \"jump\"")) << run.err;
+}

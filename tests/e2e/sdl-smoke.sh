@@ -1,0 +1,52 @@
+#!/usr/bin/env bash
+# The real game in a real window: starts it on a virtual X display, clicks through the title,
+# looks at the screen, and closes it as a desktop would. Usage: sdl-smoke.sh GAME_FOLDER [SHOTS_FOLDER]
+set -u
+game=$1
+shots=${2:-}
+work=$(mktemp -d)
+trap 'kill "$game_pid" "$xvfb_pid" 2>/dev/null; rm -rf "$work"' EXIT
+cp -r "$game/dat" "$game/nevira" "$work/"
+cd "$work"
+
+display=:$((90 + RANDOM % 400))
+Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+xvfb_pid=$!
+export DISPLAY=$display SDL_AUDIODRIVER=dummy
+# The display and desktop-bus libraries that SDL loads keep memory until exit; our own code's
+# leaks are the unit tests' concern.
+export ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0
+for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+
+./nevira 2>err.txt &
+game_pid=$!
+window=""
+for _ in $(seq 100); do
+  window=$(xdotool search --name '^Nevira\.$' 2>/dev/null | head -n 1)
+  [ -n "$window" ] && break
+  sleep 0.1
+done
+fail() { echo "FAIL: $*"; cat err.txt; exit 1; }
+[ -n "$window" ] || fail "no window called Nevira. appeared"
+eval "$(xdotool getwindowgeometry --shell "$window")"
+[ "$WIDTH" -eq 600 ] && [ "$HEIGHT" -eq 450 ] || fail "window is ${WIDTH}x${HEIGHT}, not 600x450"
+
+sleep 0.5
+[ -n "$shots" ] && import -window root "$shots/title.png"
+# A click on the title starts a new game; a click on an empty place goes forward.
+xdotool mousemove --window "$window" 300 200 click 1
+sleep 0.5
+xdotool mousemove --window "$window" 300 230 click 1
+sleep 1
+[ -n "$shots" ] && import -window root "$shots/board.png"
+kill -0 "$game_pid" 2>/dev/null || fail "the game stopped by itself"
+
+# Closing: the window system's request to quit ends the clock loop and the program, saving nothing.
+kill -TERM "$game_pid"
+for _ in $(seq 50); do kill -0 "$game_pid" 2>/dev/null || break; sleep 0.1; done
+kill -0 "$game_pid" 2>/dev/null && fail "the game did not end when asked"
+wait "$game_pid"
+status=$?
+[ $status -eq 0 ] || fail "the game ended with status $status"
+[ -e save.dat ] && fail "closing the window wrote a save"
+echo "the game opened its window, took two clicks and closed cleanly"

@@ -1,0 +1,130 @@
+#include "HeadlessScript.h"
+
+#include <sstream>
+
+#include "engine/DrelBmp.h"
+#include "engine/ShiftJis.h"
+#include "game/GameState.h"
+#include "game/StateJson.h"
+#include "platform/Audio.h"
+#include "platform/BmpWriter.h"
+#include "platform/Clock.h"
+#include "platform/RecordingAudio.h"
+#include "platform/Window.h"
+#include "view/BoardState.h"
+#include "view/MessageLog.h"
+#include "view/UnitPaint.h"
+
+namespace {
+
+const char* SceneName() {
+  if (InTitle) return "title";
+  if (InStory) return "story";
+  return "main";
+}
+
+const char* JsonBool(bool value) { return value ? "true" : "false"; }
+
+}  // namespace
+
+THeadlessScript::THeadlessScript(std::istream& in, std::ostream& out, std::ostream& err)
+    : in_(in), out_(out), err_(err) {}
+
+void THeadlessScript::Pump() {
+  if (Failed() || NowMs() < resumeAt_) return;
+  std::string line;
+  while (std::getline(in_, line)) {
+    ++lineNumber_;
+    if (!Execute(line)) return;
+  }
+  RequestTerminate();
+}
+
+bool THeadlessScript::Fail(const std::string& what) {
+  failure_ = "line " + std::to_string(lineNumber_) + ": " + what;
+  RequestTerminate();
+  return false;
+}
+
+bool THeadlessScript::Execute(const std::string& line) {
+  std::istringstream words(line);
+  std::string command;
+  if (!(words >> command) || command[0] == '#') return true;  // blank lines and comments
+  const TWindowHandlers& window = WindowHandlers();
+  auto number = [&](int& value) { return static_cast<bool>(words >> value); };
+
+  if (command == "move") {
+    int x = 0, y = 0;
+    if (!number(x) || !number(y)) return Fail("move needs X and Y");
+    mouseX_ = x;
+    mouseY_ = y;
+    if (window.MouseMove) window.MouseMove(x, y);
+  } else if (command == "down" || command == "rdown") {
+    if (window.MouseDown)
+      window.MouseDown(command == "down" ? TMouseButton::Left : TMouseButton::Right, mouseX_, mouseY_);
+  } else if (command == "up" || command == "rup") {
+    if (window.MouseUp) window.MouseUp(command == "up" ? TMouseButton::Left : TMouseButton::Right, mouseX_, mouseY_);
+  } else if (command == "dblclick") {
+    if (window.DblClick) window.DblClick(mouseX_, mouseY_);
+  } else if (command == "close") {
+    RequestTerminate();
+    return false;
+  } else if (command == "wait") {
+    int ms = 0;
+    if (!number(ms) || ms < 0) return Fail("wait needs a number of milliseconds");
+    resumeAt_ = NowMs() + ms;
+    return false;
+  } else if (command == "state") {
+    PrintState();
+  } else if (command == "log") {
+    PrintLog();
+  } else if (command == "story") {
+    PrintStory();
+  } else if (command == "sounds") {
+    PrintSounds();
+  } else if (command == "shot") {
+    std::string fileName;
+    if (!(words >> fileName)) return Fail("shot needs a file name");
+    Shot(fileName);
+  } else {
+    return Fail("unknown command \"" + command + "\"");
+  }
+  return true;
+}
+
+void THeadlessScript::PrintState() {
+  std::string json = StateJson(GameState);
+  json.pop_back();  // the closing brace: the unsaved flags and the scene join the object
+  json += ",\"InBattle\":";
+  json += JsonBool(InBattle);
+  json += ",\"Dead\":";
+  json += JsonBool(Dead);
+  json += ",\"Cleared\":";
+  json += JsonBool(Cleared);
+  json += ",\"Scene\":\"";
+  json += SceneName();
+  json += "\"}";
+  out_ << json << '\n' << std::flush;
+}
+
+void THeadlessScript::PrintLog() {
+  for (int i = 0; i < MessageCount; ++i) out_ << Cp932ToUtf8Lenient(MessageLines[static_cast<std::size_t>(i)]) << '\n';
+  out_ << std::flush;
+}
+
+void THeadlessScript::PrintStory() {
+  for (int i = 0; i < StoryLineCount; ++i) out_ << Cp932ToUtf8Lenient(StoryLines[static_cast<std::size_t>(i)]) << '\n';
+  out_ << std::flush;
+}
+
+void THeadlessScript::PrintSounds() {
+  // The driver installs the recording output before the game starts.
+  const auto& played = static_cast<RecordingAudio&>(CurrentAudioOutput()).Played();
+  for (; soundsReported_ < played.size(); ++soundsReported_) out_ << Cp932ToUtf8Lenient(played[soundsReported_]) << '\n';
+  out_ << std::flush;
+}
+
+void THeadlessScript::Shot(const std::string& fileName) {
+  std::string error;
+  if (!WriteBmp24(fileName, BackBuffer().Surface(), error)) err_ << "nevira-headless: " << error << '\n';
+}

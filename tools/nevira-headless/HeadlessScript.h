@@ -1,0 +1,43 @@
+// The input script of the headless driver: one command a line, read as the frame clock pumps its
+// messages, so the game sees the mouse exactly as it would from a window, between ticks.
+#pragma once
+
+#include <cstdint>
+#include <istream>
+#include <ostream>
+#include <string>
+
+class THeadlessScript {
+ public:
+  THeadlessScript(std::istream& in, std::ostream& out, std::ostream& err);
+
+  // The message processing of one clock pass: runs commands until a "wait" or a "close", or, at
+  // the end of the script, closes the window.
+  void Pump();
+
+  // A command the driver does not know, or bad numbers: the line and what was wrong.
+  bool Failed() const { return !failure_.empty(); }
+  const std::string& Failure() const { return failure_; }
+
+ private:
+  // False when this pass's message processing ends with the command.
+  bool Execute(const std::string& line);
+  // Stops the script and the game; false, so that a command can end with it.
+  bool Fail(const std::string& what);
+
+  void PrintState();
+  void PrintLog();
+  void PrintStory();
+  void PrintSounds();
+  void Shot(const std::string& fileName);
+
+  std::istream& in_;
+  std::ostream& out_;
+  std::ostream& err_;
+  int lineNumber_ = 0;
+  std::int32_t resumeAt_ = 0;
+  int mouseX_ = -1;
+  int mouseY_ = -1;
+  std::size_t soundsReported_ = 0;
+  std::string failure_;
+};
