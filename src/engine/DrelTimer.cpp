@@ -22,6 +22,18 @@ TDrelThread* FirstNamed(const std::string& name) {
   return found == threads.end() ? nullptr : &*found;
 }
 
+// How long the loop may wait before some procedure is due (it runs once strictly more than its
+// interval has passed); a table with nothing to run waits for input alone, a tenth of a second
+// at a time.
+std::int32_t MsUntilDue(std::int32_t now) {
+  std::int32_t wait = 100;
+  for (const TDrelThread& entry : State().threads) {
+    if (entry.Proc == nullptr || entry.Interval <= 0) continue;
+    wait = std::min(wait, entry.LastTime + entry.Interval + 1 - now);
+  }
+  return std::max(wait, 1);
+}
+
 // One pass's calls: each entry examined once, in table order, with the time read at pass start.
 // The table is indexed afresh after every call, because a procedure may add entries or change
 // intervals; entries added during the pass wait for the next one.
@@ -60,7 +72,7 @@ void TDrelTimer::Run() {
   if (!State().started) return;
   while (!TerminateRequested()) {
     PumpMessages();
-    SleepOneMs();
+    WaitForEvents(MsUntilDue(NowMs()));
     Purge();
     CallDueProcedures(NowMs());
   }

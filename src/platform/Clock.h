@@ -8,8 +8,11 @@
 // Called by the frame clock once a pass: milliseconds since start, never negative.
 std::int32_t NowMs();
 
-// Called by the frame clock once a pass, so the loop does not spin.
-void SleepOneMs();
+// Called by the frame clock once a pass in place of a blind 1 ms sleep, so the loop does not
+// spin: returns when a window event is waiting, or after at most maxMs (at least 1) when none
+// comes. A clock that waits for events wakes for input as soon as it arrives and for the next
+// procedure when it is due, and costs nothing in between.
+void WaitForEvents(std::int32_t maxMs);
 
 // Called by the frame clock once a pass: hands every pending window event to the form's handlers.
 void PumpMessages();

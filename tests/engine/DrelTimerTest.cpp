@@ -104,6 +104,18 @@ TEST_F(DrelTimerTest, RemovedEntryIsTakenOutAtTheNextPass) {
   EXPECT_EQ(callsB, (std::vector<std::int32_t>{11, 22}));
 }
 
+TEST_F(DrelTimerTest, LoopWaitsForInputUntilTheNextProcedureIsDue) {
+  TDrelTimer::AddThread(ProcA, 50, "ThreadMain");
+  RunUntil(10);
+  // The last pass began at 10: ProcA is due once 51 ms have passed since 0.
+  EXPECT_EQ(HeadlessLastWaitBound(), 41);
+  TDrelTimer::SetThreadInterval("ThreadMain", 0);
+  ResetHeadlessClock();
+  SetHeadlessPump([] { RequestTerminate(); });
+  TDrelTimer::Run();
+  EXPECT_EQ(HeadlessLastWaitBound(), 100) << "nothing due: a tenth of a second at a time";
+}
+
 TEST_F(DrelTimerTest, LoopDoesNotRunBeforeStart) {
   TDrelTimer::AddThread(ProcA, 10, "ThreadMain");
   TDrelTimer::Run();

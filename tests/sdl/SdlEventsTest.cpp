@@ -101,7 +101,7 @@ TEST_F(SdlEventsTest, FramesReachTheWindow) {
 
 TEST(SdlClock, CountsMillisecondsFromZeroUpward) {
   const std::int32_t before = NowMs();
-  SleepOneMs();
+  WaitForEvents(1);
   EXPECT_GE(before, 0);
   EXPECT_GE(NowMs(), before + 1);
 }

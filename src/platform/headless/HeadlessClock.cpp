@@ -8,6 +8,7 @@ namespace {
 
 struct THeadlessClock {
   std::int32_t now = 0;
+  std::int32_t lastWaitBound = 0;
   bool terminated = false;
   std::function<void()> pump;
 };
@@ -27,7 +28,13 @@ void SetHeadlessPump(std::function<void()> pump) { Clock().pump = std::move(pump
 
 std::int32_t NowMs() { return Clock().now; }
 
-void SleepOneMs() { Clock().now += 1; }
+// Scripted input may come at any millisecond, so every pass waits exactly one.
+void WaitForEvents(std::int32_t maxMs) {
+  Clock().lastWaitBound = maxMs;
+  Clock().now += 1;
+}
+
+std::int32_t HeadlessLastWaitBound() { return Clock().lastWaitBound; }
 
 void PumpMessages() {
   if (Clock().pump) Clock().pump();

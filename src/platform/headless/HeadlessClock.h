@@ -11,5 +11,8 @@ void ResetHeadlessClock();
 // Called by tests and the headless driver: moves virtual time forward by ms.
 void AdvanceHeadlessClock(std::int32_t ms);
 
+// Called by tests: the longest wait the clock loop allowed at its latest pass.
+std::int32_t HeadlessLastWaitBound();
+
 // Called by the headless driver: what each pass's message processing does (scripted input).
 void SetHeadlessPump(std::function<void()> pump);

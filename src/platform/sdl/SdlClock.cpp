@@ -51,7 +51,7 @@ std::int32_t NowMs() {
   return static_cast<std::int32_t>((SDL_GetTicks64() - start) & 0x7FFFFFFF);
 }
 
-void SleepOneMs() { SDL_Delay(1); }
+void WaitForEvents(std::int32_t maxMs) { SDL_WaitEventTimeout(nullptr, maxMs < 1 ? 1 : maxMs); }
 
 void PumpMessages() {
   std::optional<TPoint> pendingMove;

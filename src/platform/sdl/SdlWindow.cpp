@@ -55,6 +55,11 @@ bool OpenGameWindow(const std::string& captionUtf8, int width, int height, std::
   SDL_SetHint(SDL_HINT_MOUSE_DOUBLE_CLICK_RADIUS, "2");
   SDL_SetHint(SDL_HINT_MOUSE_AUTO_CAPTURE, "0");
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
+  // A 600 x 450 frame, copied whole a few times a second, needs no graphics driver: drawing it
+  // in software keeps the GL and shader compiler libraries (90 MB and a third of a second at
+  // start) out of the process. The environment can still ask for another driver.
+  SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return Fail(error, "no display");
   const int scale = ComfortableScale(width, height);
   sdl.window = SDL_CreateWindow(captionUtf8.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width * scale,
