@@ -99,9 +99,13 @@ TEST_F(SdlEventsTest, FramesReachTheWindow) {
   EXPECT_EQ(box.FramesCopied(), 1);
 }
 
-TEST(SdlClock, CountsMillisecondsFromZeroUpward) {
+TEST_F(SdlEventsTest, WaitingEndsWithAnEventOrAtTheBound) {
   const std::int32_t before = NowMs();
-  WaitForEvents(1);
-  EXPECT_GE(before, 0);
-  EXPECT_GE(NowMs(), before + 1);
+  WaitForEvents(30);
+  EXPECT_GE(NowMs(), before + 29) << "no event: the wait lasts until its bound";
+  PushMotion(5, 6);
+  WaitForEvents(60'000);  // an event is waiting: returns at once, leaving it for the pump
+  // SDL may end one round of polling at its own marker first; the move comes within two passes.
+  for (int pass = 0; pass < 2 && calls.empty(); ++pass) PumpMessages();
+  EXPECT_EQ(calls, (std::vector<std::string>{"move 5,6"}));
 }
