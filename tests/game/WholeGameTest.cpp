@@ -10,6 +10,7 @@
 #include "engine/ShiftJis.h"
 #include "game/BoardActions.h"
 #include "game/GameState.h"
+#include "game/Invariants.h"
 #include "game/NewGame.h"
 #include "game/Player.h"
 #include "game/Stages.h"
@@ -69,32 +70,7 @@ class TPolicy {
 class WholeGameTest : public GameFolderTest {
  protected:
   // The rules that hold after every action.
-  static void ExpectInvariants() {
-    const TGameState& state = GameState;
-    ASSERT_EQ(state.Step + 8, state.RoadEnd);
-    ASSERT_EQ(StageOf(state.Step), state.Stage);
-    TStatBlock sum{};
-    for (const TCard& card : state.Hand) {
-      if (!IsSet(card.Exists)) continue;
-      sum.HPMax += card.Bonus.HPMax;
-      sum.Attack += card.Bonus.Attack;
-      sum.Defense += card.Bonus.Defense;
-      sum.Speed += card.Bonus.Speed;
-      sum.ExtraAttacks += card.Bonus.ExtraAttacks;
-      if (!card.Bonus.Job.empty()) sum.Job.assign(card.Bonus.Job.view());
-    }
-    const TStatBlock& base = state.Player.Base;
-    ASSERT_EQ(sum.HPMax, base.HPMax);
-    ASSERT_EQ(sum.Attack, base.Attack);
-    ASSERT_EQ(sum.Defense, base.Defense);
-    ASSERT_EQ(sum.Speed, base.Speed);
-    ASSERT_EQ(sum.ExtraAttacks, base.ExtraAttacks);
-    ASSERT_EQ(sum.Job.view(), base.Job.view());
-    ASSERT_LE(state.Player.HP, base.HPMax);
-    for (int slot = 0; slot < kRoadSize; ++slot) {
-      ASSERT_EQ(state.Step + 1 + slot <= kGateStep, IsSet(state.Road[slot].Exists)) << slot;
-    }
-  }
+  static void ExpectInvariants() { ASSERT_EQ(BrokenInvariant(GameState), ""); }
 
   // Plays the game begun from its first step to the gate; the stage names met on the way are
   // returned.

@@ -8,6 +8,7 @@
 #include "engine/Result.h"
 #include "engine/ShiftJis.h"
 #include "game/GameState.h"
+#include "game/Invariants.h"
 #include "game/Player.h"
 #include "game/Road.h"
 #include "game/Stages.h"
@@ -86,11 +87,7 @@ class PlayByMouseTest : public GameFolderTest {
     GameState.Player.HP = GameState.Player.Base.HPMax;
   }
 
-  static void ExpectInvariants() {
-    ASSERT_EQ(GameState.Step + 8, GameState.RoadEnd);
-    ASSERT_EQ(StageOf(GameState.Step), GameState.Stage);
-    ASSERT_LE(GameState.Player.HP, GameState.Player.Base.HPMax);
-  }
+  static void ExpectInvariants() { ASSERT_EQ(BrokenInvariant(GameState), ""); }
 
   int doorsOpened_ = 0;
 };
