@@ -6,7 +6,7 @@
 #include "cards/CardOperations.h"
 #include "engine/Assert.h"
 #include "engine/Random.h"
-#include "game/CardSpec.h"
+#include "game/CardEntry.h"
 #include "game/GameState.h"
 #include "game/Player.h"
 #include "game/Stages.h"

@@ -1,4 +1,4 @@
-// Which cards each stage's road may hold, as card specifications ("剣3"). A list is picked from
+// Which cards each stage's road may hold, as card names with their levels ("剣3"). A list is picked from
 // uniformly, so an entry written twice is twice as likely.
 #pragma once
 

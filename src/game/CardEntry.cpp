@@ -1,4 +1,4 @@
-#include "game/CardSpec.h"
+#include "game/CardEntry.h"
 
 #include "engine/Assert.h"
 #include "engine/ShiftJis.h"

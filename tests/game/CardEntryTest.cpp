@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "game/CardSpec.h"
+#include "game/CardEntry.h"
 #include "support/TestSupport.h"
 
 namespace {
