@@ -23,15 +23,6 @@ class SpecialUsesTest : public RulesTest {
     GameState.Player.HP = 9;
   }
 
-  // The player stands on step, with the road ahead made as walking there would have made it.
-  static void StandAt(std::int32_t step) {
-    GameState.Step = step;
-    GameState.Stage = StageOf(step);
-    GameState.RoadEnd = step;
-    for (TCard& slot : GameState.Road) slot.Exists = 0;
-    for (int i = 0; i < kRoadSize; ++i) GenerateNextRoadCard();
-  }
-
   static std::string Arrival(const TCard& card) {
     if (card.Kind == kKindThreat) return std::string(card.Foe.Name.view()) + "と遭遇した。";
     std::string text = std::string(card.Caption.view()) + "があります。";

@@ -25,15 +25,6 @@ class BoardActionsTest : public RulesTest {
     GameState.Player.HP = 9;
   }
 
-  // The player stands on step, with the road ahead made as walking there would have made it.
-  static void StandAt(std::int32_t step) {
-    GameState.Step = step;
-    GameState.Stage = StageOf(step);
-    GameState.RoadEnd = step;
-    for (TCard& slot : GameState.Road) slot.Exists = 0;
-    for (int i = 0; i < kRoadSize; ++i) GenerateNextRoadCard();
-  }
-
   static bool Same(const TGameState& a, const TGameState& b) { return std::memcmp(&a, &b, sizeof a) == 0; }
   static bool Same(const TCard& a, const TCard& b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 };

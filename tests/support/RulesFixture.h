@@ -11,6 +11,8 @@
 #include "cards/CardCatalogue.h"
 #include "game/GameState.h"
 #include "game/Player.h"
+#include "game/Road.h"
+#include "game/Stages.h"
 #include "platform/RecordingAudio.h"
 #include "support/TestSupport.h"
 #include "view/BoardState.h"
@@ -29,6 +31,15 @@ class RulesTest : public ScratchFolderTest {
     audio_ = &InstallRecordingAudio();
     ResetMessages();
     MarkLog();
+  }
+
+  // The player stands on step, with the road ahead made as walking there would have made it.
+  static void StandAt(std::int32_t step) {
+    GameState.Step = step;
+    GameState.Stage = StageOf(step);
+    GameState.RoadEnd = step;
+    for (TCard& slot : GameState.Road) slot.Exists = 0;
+    for (int i = 0; i < kRoadSize; ++i) GenerateNextRoadCard();
   }
 
   // Lines added since the last mark, as UTF-8.
