@@ -1,0 +1,77 @@
+// Saves that go wrong outside the game: the disk fills while the file is written, or the program
+// is killed in the middle. Either way the previous save must still load.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <vector>
+
+#include "engine/DrelSaveLoad.h"
+#include "engine/Result.h"
+#include "support/TestSupport.h"
+
+namespace {
+
+constexpr int kGameBlock = 4256;
+
+std::vector<std::uint8_t> Block(std::uint8_t seed) {
+  std::vector<std::uint8_t> data(kGameBlock);
+  for (std::size_t i = 0; i < data.size(); ++i) data[i] = static_cast<std::uint8_t>(seed * 31 + i);
+  return data;
+}
+
+// In a process of its own: a file size limit makes the disk "full" 3000 bytes into the new file.
+[[noreturn]] void SaveOnAFullDisk() {
+  signal(SIGXFSZ, SIG_IGN);
+  const rlimit limit{3000, 3000};
+  setrlimit(RLIMIT_FSIZE, &limit);
+  std::string result;
+  TDrelSaveLoad::SaveBlock(Block(2).data(), kGameBlock, result);
+  std::_Exit(result == kErrorTag + "セーブ失敗" ? 0 : 1);
+}
+
+class SaveFaultsTest : public ScratchFolderTest {
+ protected:
+  void SetUp() override {
+    ScratchFolderTest::SetUp();
+    std::string result;
+    TDrelSaveLoad::SaveBlock(Block(1).data(), kGameBlock, result);
+    ASSERT_EQ(result, kSuccess);
+  }
+
+  // The save on disk loads and holds one of the blocks written.
+  static bool LoadsAsOneOf(std::uint8_t first, std::uint8_t last) {
+    std::vector<std::uint8_t> data(kGameBlock);
+    std::string result;
+    TDrelSaveLoad::LoadBlock(data.data(), kGameBlock, result);
+    if (result != kSuccess) return false;
+    for (int seed = first; seed <= last; ++seed)
+      if (data == Block(static_cast<std::uint8_t>(seed))) return true;
+    return false;
+  }
+};
+
+}  // namespace
+
+TEST_F(SaveFaultsTest, DiskFillingDuringTheSaveKeepsThePreviousSave) {
+  EXPECT_EXIT(SaveOnAFullDisk(), ::testing::ExitedWithCode(0), "");
+  EXPECT_TRUE(LoadsAsOneOf(1, 1));
+}
+
+TEST_F(SaveFaultsTest, KillingTheProgramInTheMiddleOfSavingNeverLeavesABrokenSave) {
+  for (int round = 0; round < 20; ++round) {
+    const pid_t saver = fork();
+    ASSERT_GE(saver, 0);
+    if (saver == 0) {
+      std::string result;
+      for (std::uint8_t seed = 2;; seed = static_cast<std::uint8_t>(seed % 9 + 2))
+        TDrelSaveLoad::SaveBlock(Block(seed).data(), kGameBlock, result);
+    }
+    usleep(static_cast<useconds_t>(200 + round * 150));
+    kill(saver, SIGKILL);
+    waitpid(saver, nullptr, 0);
+    EXPECT_TRUE(LoadsAsOneOf(1, 10)) << "round " << round;
+  }
+}
