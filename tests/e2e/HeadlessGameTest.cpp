@@ -209,3 +209,32 @@ TEST_F(HeadlessGameTest, BadScriptLineIsNamed) {
   EXPECT_EQ(run.status, 2);
   EXPECT_TRUE(Has(run.err, "line 2: unknown command \"jump\"")) << run.err;
 }
+
+TEST_F(HeadlessGameTest, MissingOrDamagedPictureStopsTheStartWithItsName) {
+  fs::remove("dat/voz2.bmp");
+  TRun run = Play("state\n");
+  EXPECT_EQ(run.status, 1);
+  EXPECT_TRUE(Has(run.err, "voz2.bmp")) << run.err;
+  WriteFileBytes("dat/voz2.bmp", "BM this is not a picture");
+  run = Play("state\n");
+  EXPECT_EQ(run.status, 1);
+  EXPECT_TRUE(Has(run.err, "voz2.bmp")) << run.err;
+}
+
+TEST_F(HeadlessGameTest, WithoutSoundsOrStoryTheGameGoesOnSilently) {
+  for (const auto& entry : fs::directory_iterator("dat"))
+    if (entry.path().extension() == ".wav") fs::remove(entry.path());
+  fs::remove("dat/story.c.txt");
+  SaveGame([] {
+    GameState.Current = BuildCard("扉", 0);
+    GameState.Player.Boost.Money = 2;
+  });
+  const TRun run = Play(kStart + Click(kCurrent) + "story\nstate\n" + Click(kCloseButton) + Click(kEmptyPlace) +
+                        "state\n");
+  ASSERT_EQ(run.status, 0) << run.err;
+  const auto lines = Lines(run.out);
+  ASSERT_EQ(lines.size(), 2u) << "the story window showed no lines";
+  EXPECT_TRUE(Has(lines[0], R"("Scene":"story")"));
+  EXPECT_TRUE(Has(lines[1], R"("Scene":"main")"));
+  EXPECT_TRUE(Has(lines[1], R"("Step":-7)")) << "the game went on";
+}
