@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 
 #include "platform/PaintBox.h"
 #include "platform/Window.h"
@@ -42,6 +43,14 @@ int ComfortableScale(int width, int height) {
   return std::max(1, std::min(byWidth, byHeight));
 }
 
+// Without a desktop SDL falls back to drivers that draw nowhere; a player would face a game that
+// runs unseen. Those count only when asked for by name (as the tests do).
+bool ShowsOnAScreen() {
+  const char* driver = SDL_GetCurrentVideoDriver();
+  const bool nowhere = driver != nullptr && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0);
+  return !nowhere || SDL_getenv("SDL_VIDEODRIVER") != nullptr;
+}
+
 bool Fail(std::string& error, const char* what) {
   error = std::string(what) + ": " + SDL_GetError();
   CloseGameWindow();
@@ -61,6 +70,11 @@ bool OpenGameWindow(const std::string& captionUtf8, int width, int height, std::
   SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return Fail(error, "no display");
+  if (!ShowsOnAScreen()) {
+    error = "no display to show the window on: start the game from a desktop, or set DISPLAY";
+    CloseGameWindow();
+    return false;
+  }
   const int scale = ComfortableScale(width, height);
   sdl.window = SDL_CreateWindow(captionUtf8.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width * scale,
                                 height * scale, 0);
