@@ -1,9 +1,13 @@
 #include "game/SavedState.h"
 
+#include <cstdint>
+
 #include "cards/CardCatalogue.h"
 #include "game/Stages.h"
 
 namespace {
+
+constexpr std::int32_t kFirstStep = -8;  // where a new game stands
 
 // The values a status line reads: no money of its own, no maximum HP gained on a step, and never
 // less than no active money.
@@ -23,7 +27,11 @@ std::string CardProblem(const TCard& card) {
 }  // namespace
 
 std::string SavedStateProblem(const TGameState& state) {
-  if (state.Stage < 0 || state.Stage > kGateStage) return "a stage outside 0..11";
+  // The player walks one step at a time from the first step to the gate, and the road ahead of
+  // them is always eight steps long.
+  if (state.Step < kFirstStep || state.Step > kGateStep) return "a step outside the road";
+  if (state.Stage != StageOf(state.Step)) return "a stage that does not hold the step";
+  if (state.RoadEnd < kFirstStep || state.RoadEnd > kGateStep + kRoadSize) return "a road end outside the road";
   if (!FighterSound(state.Player)) return "a player with impossible values";
   for (const TCard& card : state.Hand)
     if (std::string problem = CardProblem(card); !problem.empty()) return problem;

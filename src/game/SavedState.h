@@ -1,6 +1,6 @@
 // What a loaded game may hold. The check value of "save.dat" only shows that the file is whole: a
 // state edited by hand passes it too. The game refuses a state that it could never have saved and
-// that would stop it later: a stage outside the road, a card outside the catalogue or of another
+// that would stop it later: a step or stage off the road, a card outside the catalogue or of another
 // kind than its name's, a level outside 0..99, or a fighter whose status line cannot be told.
 #pragma once
 

@@ -39,13 +39,18 @@ void OnMessage(j_common_ptr info, int level) {
   if (level < 0 && info->err->msg_code == JWRN_JPEG_EOF) errors->cutShort = true;
 }
 
-bool StartDecoding(JpegJob& job, const std::uint8_t* data, std::size_t size) {
+bool ReadHeader(JpegJob& job, const std::uint8_t* data, std::size_t size) {
   if (setjmp(job.errors.escape) != 0) return false;
   jpeg_create_decompress(&job.info);
   job.created = true;
   jpeg_mem_src(&job.info, data, static_cast<unsigned long>(size));
   jpeg_read_header(&job.info, TRUE);
   job.info.out_color_space = JCS_EXT_BGR;
+  return true;
+}
+
+bool StartDecoding(JpegJob& job) {
+  if (setjmp(job.errors.escape) != 0) return false;
   jpeg_start_decompress(&job.info);
   return true;
 }
@@ -69,13 +74,16 @@ bool ReadJpeg(std::span<const std::uint8_t> file, Raster& picture, std::string& 
   job.errors.manager.error_exit = OnFatalError;
   job.errors.manager.emit_message = OnMessage;
 
-  bool ok = StartDecoding(job, file.data(), file.size());
-  Raster decoded;
-  if (ok && !PictureSizeAllowed(job.info.output_width, job.info.output_height)) {
-    std::snprintf(job.errors.message, sizeof job.errors.message, "JPEG size %ux%u is too large", job.info.output_width,
-                  job.info.output_height);
+  bool ok = ReadHeader(job, file.data(), file.size());
+  // The size is judged from the header alone: starting a progressive file reads all of it into
+  // buffers for the whole picture, gigabytes for a few damaged header bytes.
+  if (ok && !PictureSizeAllowed(job.info.image_width, job.info.image_height)) {
+    std::snprintf(job.errors.message, sizeof job.errors.message, "JPEG size %ux%u is too large", job.info.image_width,
+                  job.info.image_height);
     ok = false;
   }
+  ok = ok && StartDecoding(job);
+  Raster decoded;
   if (ok) {
     decoded.Resize(static_cast<int>(job.info.output_width), static_cast<int>(job.info.output_height));
     ok = ReadRows(job, decoded.Row(0), job.info.output_width);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstring>
 #include <functional>
 #include <string>
@@ -55,9 +56,24 @@ struct TEdit {
 
 const TEdit kEdits[] = {
     {"as saved", [](TGameState&) {}, ""},
-    {"at the gate", [](TGameState& s) { s.Stage = 11; }, ""},
-    {"stage 12", [](TGameState& s) { s.Stage = 12; }, "a stage outside 0..11"},
-    {"stage -1", [](TGameState& s) { s.Stage = -1; }, "a stage outside 0..11"},
+    {"at the gate",
+     [](TGameState& s) {
+       s.Stage = 11;
+       s.Step = 1282;
+       s.RoadEnd = 1290;
+     },
+     ""},
+    {"stage 12", [](TGameState& s) { s.Stage = 12; }, "a stage that does not hold the step"},
+    {"stage -1", [](TGameState& s) { s.Stage = -1; }, "a stage that does not hold the step"},
+    {"the next stage's step", [](TGameState& s) { s.Step = 51; }, "a stage that does not hold the step"},
+    {"before the first step", [](TGameState& s) { s.Step = -9; }, "a step outside the road"},
+    {"beyond the gate",
+     [](TGameState& s) {
+       s.Stage = 11;
+       s.Step = 1283;
+     },
+     "a step outside the road"},
+    {"road end at the top", [](TGameState& s) { s.RoadEnd = INT32_MAX; }, "a road end outside the road"},
     {"player's own money", [](TGameState& s) { s.Player.Base.Money = 1; }, "a player with impossible values"},
     {"HP limit gained on a step", [](TGameState& s) { s.Player.Boost.HPMax = 3; }, "a player with impossible values"},
     {"active money below 0", [](TGameState& s) { s.Player.Boost.Money = -1; }, "a player with impossible values"},

@@ -90,6 +90,22 @@ std::vector<DamageCase> DamageCases() {
           {"Cmyk", DataFile("cmyk8x8.jpg")}};
 }
 
+// A progressive file is read whole into buffers for the whole picture when decoding starts, so the
+// size its header claims is refused before that: a few damaged bytes must not cost gigabytes.
+TEST(JpegReader, AHugeProgressiveClaimIsRefusedForItsSizeAlone) {
+  Bytes file = DataFile("redblue.jpg");
+  std::size_t at = FrameSizeOffset(file);
+  ASSERT_NE(at, 0u);
+  file[at - 4] = 0xC2;             // the frame header of a progressive file
+  file[at] = file[at + 2] = 0xEA;  // 60000 x 60000
+  file[at + 1] = file[at + 3] = 0x60;
+  Raster picture(1, 1);
+  std::string error;
+  EXPECT_FALSE(ReadJpeg(file, picture, error));
+  EXPECT_EQ("JPEG size 60000x60000 is too large", error);
+  EXPECT_EQ(picture.Width(), 1);
+}
+
 INSTANTIATE_TEST_SUITE_P(Damage, JpegDamage, ::testing::ValuesIn(DamageCases()),
                          [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
