@@ -14,35 +14,12 @@
 
 namespace {
 
-// A pit or a bomb: damage is its strength, plus the bomb's blast, less the target's defence.
-struct TFall {
-  std::string_view Name;
-  std::int32_t ExtraDamage;
-  const char* HitSound;
-  const char* HitText;  // after the target's name, before the damage
-  const char* MissSound;
-  const char* MissText;
-};
-
 constexpr TFall kFalls[] = {
     {"穴", 0, "dat\\turn.wav", "は穴に落ちた。", "dat\\suka.wav", "は穴を避けた。"},
     {"爆", 6, "dat\\zusin.wav", "は被爆した。", "dat\\zusin.wav", "は被爆を避けた。"},
 };
 
 std::string Name(const TCharacter& character) { return std::string(character.Name.view()); }
-
-void Fall(const TFall& fall, std::int32_t level, TCharacter& target) {
-  const std::int64_t damage = std::int64_t{level} + fall.ExtraDamage - TotalDefense(target);
-  if (damage > 0) {
-    target.HP = static_cast<std::int32_t>(std::max<std::int64_t>(target.HP - damage, INT32_MIN));
-    PlayOnce(fall.HitSound);
-    AddMessage(Name(target) + fall.HitText + std::to_string(damage) + "ダメージ！");
-    FlashHit(target);
-  } else {
-    PlayOnce(fall.MissSound);
-    AddMessage(Name(target) + fall.MissText);
-  }
-}
 
 void Acid(TCharacter& target) {
   const std::int32_t halved = target.HP / 2;
@@ -61,13 +38,26 @@ void Inn() {
 
 }  // namespace
 
+bool Fall(const TFall& fall, std::int32_t level, TCharacter& target) {
+  const std::int64_t damage = std::int64_t{level} + fall.ExtraDamage - TotalDefense(target);
+  if (damage <= 0) {
+    PlayOnce(fall.MissSound);
+    AddMessage(Name(target) + fall.MissText);
+    return false;
+  }
+  target.HP = static_cast<std::int32_t>(std::max<std::int64_t>(target.HP - damage, INT32_MIN));
+  PlayOnce(fall.HitSound);
+  AddMessage(Name(target) + fall.HitText + std::to_string(damage) + "ダメージ！");
+  return true;
+}
+
 void TrapStrike(TCharacter& target) {
   TCard& situation = GameState.Current;
   DREL_ASSERT(IsSet(situation.Exists) && situation.Kind == kKindSituation, "UnitCard");
   const std::string_view name = situation.Name.view();
   const auto fall = std::find_if(std::begin(kFalls), std::end(kFalls), [&](const TFall& f) { return f.Name == name; });
   if (fall != std::end(kFalls)) {
-    Fall(*fall, situation.Level, target);
+    if (Fall(*fall, situation.Level, target)) FlashHit(target);
   } else if (name == "酸") {
     Acid(target);
   } else {

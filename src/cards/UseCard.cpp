@@ -10,6 +10,7 @@
 #include "cards/CardUses.h"
 #include "cards/Feedback.h"
 #include "cards/SaveCard.h"
+#include "cards/Situations.h"
 #include "cards/SpecialUses.h"
 #include "engine/Assert.h"
 #include "game/Character.h"
@@ -47,16 +48,7 @@ constexpr TWeapon kWeapons[] = {
 };
 
 // Pit and bomb thrown at the enemy: its defence takes off the damage.
-struct TThrow {
-  std::string_view Name;
-  std::int32_t ExtraDamage;
-  const char* HitSound;
-  const char* HitText;  // after the enemy's name, before the damage
-  const char* MissSound;
-  const char* MissText;
-};
-
-constexpr TThrow kThrows[] = {
+constexpr TFall kThrows[] = {
     {"穴", 0, "dat\\dun.wav", "を穴に落とした。", "dat\\suka.wav", "は穴を避けた。"},
     {"爆", 6, "dat\\zusin.wav", "に爆弾を投げつけた。", "dat\\zusin.wav", "は爆弾を避けた。"},
 };
@@ -146,16 +138,7 @@ void UseThrow(TCard& card) {
     Refuse(kRefusalSound, kCannotUseHere);
     return;
   }
-  const TThrow& thrown = RowNamed(kThrows, card.Name.view());
-  const std::int64_t damage = std::int64_t{card.Level} + thrown.ExtraDamage - TotalDefense(Enemy());
-  if (damage > 0) {
-    Enemy().HP = static_cast<std::int32_t>(std::max<std::int64_t>(Enemy().HP - damage, INT32_MIN));
-    PlayOnce(thrown.HitSound);
-    AddMessage(EnemyName() + thrown.HitText + Number(damage) + "ダメージ！");
-  } else {
-    PlayOnce(thrown.MissSound);
-    AddMessage(EnemyName() + thrown.MissText);
-  }
+  Fall(RowNamed(kThrows, card.Name.view()), card.Level, Enemy());
   RemoveCard(card);
 }
 
