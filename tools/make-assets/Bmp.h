@@ -1,4 +1,5 @@
-// Writes a canvas as a Windows BMP: 24 bits per pixel, rows bottom-up, each row padded to 4 bytes.
+// Writes a canvas as a Windows BMP (24 bits per pixel, rows bottom-up), through the game's own
+// writer, after rounding each colour to bytes.
 #pragma once
 
 #include <cstdint>

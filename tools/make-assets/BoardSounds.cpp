@@ -354,26 +354,31 @@ Signal Boom() {
   return Finished(s);
 }
 
-Signal Munch() {
+namespace {
+
+// voz's three bites, the same in both munches.
+Signal ThreeChomps(Rng& rng) {
   Signal s;
-  Rng rng(191);
   double at = 0.0;
   for (double pitch : {1100.0, 1250.0, 1000.0}) {
     MixAt(s, Chomp(rng, pitch), at, 1.0);
     at += 0.18;
   }
+  return s;
+}
+
+}  // namespace
+
+Signal Munch() {
+  Rng rng(191);
+  Signal s = ThreeChomps(rng);
   SetLength(s, 0.6);
   return Finished(s);
 }
 
 Signal MunchSpit() {
-  Signal s;
   Rng rng(191);
-  double at = 0.0;
-  for (double pitch : {1100.0, 1250.0, 1000.0}) {
-    MixAt(s, Chomp(rng, pitch), at, 1.0);
-    at += 0.18;
-  }
+  Signal s = ThreeChomps(rng);
   // "pe!": lips part with a puff and a short falling pop
   Signal spit = Burst(rng, 0.08, 2600.0, 1.0, 0.02);
   Signal pop = Tone(0.09, 750.0, 330.0, Wave::Sine);
