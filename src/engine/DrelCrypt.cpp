@@ -193,10 +193,10 @@ std::string TDrelCrypt::CheckCodeLine(std::span<const std::string> lines, int n)
 
 void TDrelCrypt::DecipherFile(const std::string& fileName, const std::string& passPhrase, std::span<std::string> lines,
                               int& count, std::string& result) {
-  std::vector<std::string> raw(kLineCapacity);
-  int rawCount = 0;
-  TDrelFileAccess::InTextSet(fileName, raw, rawCount, result);
+  std::vector<std::string> raw;
+  TDrelFileAccess::InTextLines(fileName, kLineCapacity, raw, result);
   if (!Succeeded(result)) return;
+  const int rawCount = static_cast<int>(raw.size());
   if (rawCount < 1 || raw[0] != kHeader) {
     result = kErrorTag + "不正なヘッダ";
     return;

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <string_view>
 
 #include "engine/Result.h"
 #include "engine/ShiftJis.h"
@@ -32,22 +33,21 @@ bool ReadWholeFile(const std::string& path, std::string& content) {
   return ok;
 }
 
-}  // namespace
-
-void TDrelFileAccess::InTextSet(const std::string& fileName, std::span<std::string> lines, int& count,
-                                std::string& result) {
+// Reads the file and hands its lines to addLine, which returns false when it can take no more.
+// False only when there is no such file.
+template <typename AddLine>
+bool ReadLines(const std::string& fileName, AddLine addLine, std::string& result) {
   const std::string path = NativePath(fileName);
   std::error_code error;
   if (!std::filesystem::exists(path, error)) {
     result = kErrorTag + "存在しないファイル：" + fileName;
-    return;
+    return false;
   }
   const std::string failed = kErrorTag + "【TDrelFileAccess.InTextSet】" + fileName;
-  count = 0;
   std::string content;
   if (!ReadWholeFile(path, content)) {
     result = failed;
-    return;
+    return true;
   }
   std::size_t start = 0;
   while (start < content.size()) {
@@ -55,13 +55,37 @@ void TDrelFileAccess::InTextSet(const std::string& fileName, std::span<std::stri
     std::size_t end = newline == std::string::npos ? content.size() : newline;
     std::size_t next = newline == std::string::npos ? content.size() : newline + 1;
     if (end > start && content[end - 1] == '\r' && newline != std::string::npos) --end;
-    if (static_cast<std::size_t>(count) >= lines.size()) {
+    if (!addLine(std::string_view(content).substr(start, end - start))) {
       result = failed;
-      return;
+      return true;
     }
-    lines[static_cast<std::size_t>(count)].assign(content, start, end - start);
-    ++count;
     start = next;
   }
   result = kSuccess;
+  return true;
+}
+
+}  // namespace
+
+void TDrelFileAccess::InTextSet(const std::string& fileName, std::span<std::string> lines, int& count,
+                                std::string& result) {
+  std::size_t read = 0;
+  auto addLine = [&](std::string_view line) {
+    if (read >= lines.size()) return false;
+    lines[read++].assign(line);
+    return true;
+  };
+  // A missing file leaves count as it was.
+  if (ReadLines(fileName, addLine, result)) count = static_cast<int>(read);
+}
+
+void TDrelFileAccess::InTextLines(const std::string& fileName, std::size_t capacity, std::vector<std::string>& lines,
+                                  std::string& result) {
+  lines.clear();
+  auto addLine = [&](std::string_view line) {
+    if (lines.size() >= capacity) return false;
+    lines.emplace_back(line);
+    return true;
+  };
+  ReadLines(fileName, addLine, result);
 }

@@ -4,6 +4,7 @@
 
 #include <span>
 #include <string>
+#include <vector>
 
 class TDrelFileAccess {
  public:
@@ -18,4 +19,8 @@ class TDrelFileAccess {
   // A last line without a line break counts; a final line break yields no empty line after it.
   // More lines than the capacity is a failure that leaves the first lines.size() lines read.
   static void InTextSet(const std::string& fileName, std::span<std::string> lines, int& count, std::string& result);
+
+  // As InTextSet, into a list as long as the file's lines, which may hold at most capacity lines.
+  static void InTextLines(const std::string& fileName, std::size_t capacity, std::vector<std::string>& lines,
+                          std::string& result);
 };

@@ -70,12 +70,17 @@ TDrelScriptCommand::TDrelScriptCommand(std::string name, TCommandHandler handler
 }
 
 void TDrelScriptCommand::Execute(const std::string& line, std::string& result) const {
-  if (!IsCommand(line, name_)) {
+  std::vector<std::string> words;
+  SplitWords(line, words);
+  Execute(line, words, result);
+}
+
+void TDrelScriptCommand::Execute(const std::string& line, const std::vector<std::string>& words,
+                                 std::string& result) const {
+  if (!IsCommandWord(words.front(), name_)) {
     result = kNotApplied;
     return;
   }
-  std::vector<std::string> words;
-  SplitWords(line, words);
   const auto parameters = static_cast<long long>(words.size()) - 1;
   if (parameters < minParams_)
     result = kErrorTag + "パラメータ過少：" + line;
@@ -88,7 +93,11 @@ void TDrelScriptCommand::Execute(const std::string& line, std::string& result) c
 bool TDrelScriptCommand::IsCommand(const std::string& line, const std::string& name) {
   std::vector<std::string> words;
   SplitWords(line, words);
-  return SameTextIgnoringCase(words.front(), name);
+  return IsCommandWord(words.front(), name);
+}
+
+bool TDrelScriptCommand::IsCommandWord(const std::string& firstWord, const std::string& name) {
+  return SameTextIgnoringCase(firstWord, name);
 }
 
 bool TDrelScriptCommand::GetWord(const std::string& line, int index, std::string& word) {

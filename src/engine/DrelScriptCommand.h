@@ -29,9 +29,16 @@ class TDrelScriptCommand {
   // message when the count is out of range (the handler is not called), else the handler's result.
   void Execute(const std::string& line, std::string& result) const;
 
+  // As Execute, for a line already split by SplitWords into words: a script run splits each line
+  // once for all its commands.
+  void Execute(const std::string& line, const std::vector<std::string>& words, std::string& result) const;
+
   // The line's first word equals name, ignoring the case of single-byte letters only: a double-byte
   // character whose second byte happens to be a letter keeps its identity.
   static bool IsCommand(const std::string& line, const std::string& name);
+
+  // As IsCommand, for a line's first word.
+  static bool IsCommandWord(const std::string& firstWord, const std::string& name);
 
   // Word number index of the line; false, and word untouched, when the line has no such word.
   static bool GetWord(const std::string& line, int index, std::string& word);

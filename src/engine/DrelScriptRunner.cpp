@@ -9,6 +9,7 @@ void TDrelScript::RunScript(std::string& text, std::string& result) {
   result = kResultNotSet + "in TDrelScript.RunScript()";
   text.clear();
   std::string line;
+  std::vector<std::string> words;
   for (;;) {
     if (AtEnd()) {
       stopped_ = true;
@@ -17,27 +18,27 @@ void TDrelScript::RunScript(std::string& text, std::string& result) {
     FetchLine(line);
     // An empty line or a label is a step without text.
     if (line.empty() || IsLabelAt(line, 1)) break;
-    if (TDrelScriptCommand::IsCommand(line, "#stop")) {
+    TDrelScriptCommand::SplitWords(line, words);
+    if (TDrelScriptCommand::IsCommandWord(words.front(), "#stop")) {
       stopped_ = true;
       break;
     }
-    if (TDrelScriptCommand::IsCommand(line, "#goto")) {
-      std::string label;
-      if (!TDrelScriptCommand::GetWord(line, 1, label)) {
+    if (TDrelScriptCommand::IsCommandWord(words.front(), "#goto")) {
+      if (words.size() < 2) {
         result = InScript(kErrorTag + "不正な#goto：" + line);
         stopped_ = true;
         return;
       }
       // A target that is missing or lacks its "@" is passed over: the run goes on after the "#goto".
       std::string ignored;
-      GotoLabel(label, ignored);
+      GotoLabel(words[1], ignored);
       continue;
     }
     bool carriedOut = false;
     // By index: a command procedure may register or clear commands.
     for (std::size_t i = 0; i < commands_.size() && !carriedOut; ++i) {
       std::string outcome;
-      commands_[i].Execute(line, outcome);
+      commands_[i].Execute(line, words, outcome);
       if (outcome == kNotApplied) continue;
       if (!Succeeded(outcome)) {
         result = InScript(outcome);

@@ -6,35 +6,56 @@
 
 namespace {
 
-// Converts between two encodings; lenient mode replaces each undecodable input byte with "?".
-std::optional<std::string> Convert(const char* to, const char* from, std::string_view in, bool lenient) {
-  iconv_t cd = iconv_open(to, from);
-  if (cd == reinterpret_cast<iconv_t>(-1)) return std::nullopt;
-  std::string out;
-  out.reserve(in.size() * 2);
-  char* src = const_cast<char*>(in.data());
-  std::size_t srcLeft = in.size();
-  char buffer[256];
-  bool ok = true;
-  while (srcLeft > 0) {
-    char* dst = buffer;
-    std::size_t dstLeft = sizeof buffer;
-    std::size_t rc = iconv(cd, &src, &srcLeft, &dst, &dstLeft);
-    out.append(buffer, static_cast<std::size_t>(dst - buffer));
-    if (rc != static_cast<std::size_t>(-1)) continue;
-    if (errno == E2BIG) continue;
-    // EILSEQ (invalid sequence) or EINVAL (cut off at the end)
-    if (!lenient) {
-      ok = false;
-      break;
-    }
-    out.push_back('?');
-    ++src;
-    --srcLeft;
+// An open iconv descriptor for one direction. Opening one costs far more than converting a short
+// text, so each thread keeps one per direction (see the conversions below) and resets it per use.
+class TConverter {
+ public:
+  TConverter(const char* to, const char* from) : cd_(iconv_open(to, from)) {}
+  ~TConverter() {
+    if (IsOpen()) iconv_close(cd_);
   }
-  iconv_close(cd);
-  if (!ok) return std::nullopt;
-  return out;
+  TConverter(const TConverter&) = delete;
+  TConverter& operator=(const TConverter&) = delete;
+
+  bool IsOpen() const { return cd_ != reinterpret_cast<iconv_t>(-1); }
+
+  // Converts the whole input; lenient mode replaces each undecodable input byte with "?".
+  std::optional<std::string> Convert(std::string_view in, bool lenient) {
+    if (!IsOpen()) return std::nullopt;
+    iconv(cd_, nullptr, nullptr, nullptr, nullptr);  // no shift state left from an earlier text
+    std::string out;
+    out.reserve(in.size() * 2);
+    char* src = const_cast<char*>(in.data());
+    std::size_t srcLeft = in.size();
+    char buffer[256];
+    while (srcLeft > 0) {
+      char* dst = buffer;
+      std::size_t dstLeft = sizeof buffer;
+      std::size_t rc = iconv(cd_, &src, &srcLeft, &dst, &dstLeft);
+      out.append(buffer, static_cast<std::size_t>(dst - buffer));
+      if (rc != static_cast<std::size_t>(-1)) continue;
+      if (errno == E2BIG) continue;
+      // EILSEQ (invalid sequence) or EINVAL (cut off at the end)
+      if (!lenient) return std::nullopt;
+      out.push_back('?');
+      ++src;
+      --srcLeft;
+    }
+    return out;
+  }
+
+ private:
+  iconv_t cd_;
+};
+
+TConverter& FromCp932() {
+  thread_local TConverter converter("UTF-8", "CP932");
+  return converter;
+}
+
+TConverter& ToCp932() {
+  thread_local TConverter converter("CP932", "UTF-8");
+  return converter;
 }
 
 }  // namespace
@@ -54,11 +75,11 @@ std::size_t FindSjis(std::string_view text, std::string_view needle, std::size_t
   return std::string_view::npos;
 }
 
-std::optional<std::string> Cp932ToUtf8(std::string_view sjis) { return Convert("UTF-8", "CP932", sjis, false); }
+std::optional<std::string> Cp932ToUtf8(std::string_view sjis) { return FromCp932().Convert(sjis, false); }
 
-std::optional<std::string> Utf8ToCp932(std::string_view utf8) { return Convert("CP932", "UTF-8", utf8, false); }
+std::optional<std::string> Utf8ToCp932(std::string_view utf8) { return ToCp932().Convert(utf8, false); }
 
-std::string Cp932ToUtf8Lenient(std::string_view sjis) { return *Convert("UTF-8", "CP932", sjis, true); }
+std::string Cp932ToUtf8Lenient(std::string_view sjis) { return FromCp932().Convert(sjis, true).value_or(std::string(sjis)); }
 
 std::string NativePath(std::string_view gameName) {
   std::string slashed;

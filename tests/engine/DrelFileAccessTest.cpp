@@ -16,6 +16,12 @@ class DrelFileAccessTest : public ScratchFolderTest {
     TDrelFileAccess::InTextSet(name, table_, count_, result_);
     return {table_.begin(), table_.begin() + std::max(count_, 0)};
   }
+  // The same through the reader whose list grows with the file.
+  std::vector<std::string> ReadGrowing(const std::string& name, std::size_t capacity = 100) {
+    std::vector<std::string> lines{"stale"};
+    TDrelFileAccess::InTextLines(name, capacity, lines, result_);
+    return lines;
+  }
   std::vector<std::string> table_;
   int count_ = -1;
   std::string result_;
@@ -40,6 +46,8 @@ TEST_F(DrelFileAccessTest, ReadsLinesWithTheirBreaksRemoved) {
     WriteFileBytes("t.txt", c.bytes);
     EXPECT_EQ(Read("t.txt"), c.lines) << Utf8(c.bytes);
     EXPECT_SJIS_EQ(kSuccess, result_);
+    EXPECT_EQ(ReadGrowing("t.txt"), c.lines) << Utf8(c.bytes);
+    EXPECT_SJIS_EQ(kSuccess, result_);
   }
 }
 
@@ -57,11 +65,19 @@ TEST_F(DrelFileAccessTest, MoreLinesThanTheTableHoldsFailsKeepingWhatFits) {
   EXPECT_SJIS_EQ("【エラー】【TDrelFileAccess.InTextSet】big.txt", result_);
   ASSERT_EQ(count_, 10000);
   EXPECT_EQ(lines.back(), "9999");
+
+  lines = ReadGrowing("big.txt", 10000);
+  EXPECT_SJIS_EQ("【エラー】【TDrelFileAccess.InTextSet】big.txt", result_);
+  ASSERT_EQ(lines.size(), 10000u);
+  EXPECT_EQ(lines.back(), "9999");
 }
 
 TEST_F(DrelFileAccessTest, FolderInPlaceOfAFileIsAReadFailure) {
   std::filesystem::create_directory("dir.txt");
   Read("dir.txt");
+  EXPECT_SJIS_EQ("【エラー】【TDrelFileAccess.InTextSet】dir.txt", result_);
+  EXPECT_EQ(count_, 0);
+  EXPECT_TRUE(ReadGrowing("dir.txt").empty());
   EXPECT_SJIS_EQ("【エラー】【TDrelFileAccess.InTextSet】dir.txt", result_);
 }
 

@@ -35,6 +35,17 @@ TEST(ShiftJis, ConvertsBothWaysAndRejectsBrokenInput) {
             "a?b");
 }
 
+TEST(ShiftJis, AConversionCutShortLeavesNothingBehindForTheNext) {
+  // Each direction's converter is reused, so half a character must not carry over.
+  ASSERT_FALSE(Cp932ToUtf8("ア\x83").has_value());
+  EXPECT_EQ(Cp932ToUtf8("ソ").value(), "\xE3\x82\xBD");
+  EXPECT_EQ(Cp932ToUtf8Lenient("\x83"), "?");
+  EXPECT_EQ(Cp932ToUtf8("a").value(), "a");
+  ASSERT_FALSE(Utf8ToCp932("\xE3\x82").has_value());
+  EXPECT_FALSE(Utf8ToCp932("\xBD").has_value());
+  EXPECT_EQ(Utf8ToCp932("\xE3\x82\xBD").value(), "ソ");
+}
+
 TEST(ShiftJis, NativePathTurnsOnlyRealBackslashesIntoSlashes) {
   EXPECT_EQ(NativePath("dat\\タ2.wav"),
             "dat/\xE3\x82\xBF"
