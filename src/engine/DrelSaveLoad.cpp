@@ -49,13 +49,17 @@ void SyncWorkingFolder() {
 }  // namespace
 
 TSaveCheck TDrelSaveLoad::SaveCheck(std::span<const std::uint8_t> data) {
-  TSaveCheck check;
-  for (int j = 0; j < kCheckSize; ++j) check[static_cast<std::size_t>(j)] = static_cast<std::uint8_t>(j);
+  // All ten check bytes take the same step for every data byte, so they are stepped together as
+  // the lanes of one vector (six lanes spare); each lane wraps at 256 like a byte.
+  using TLanes = std::uint8_t __attribute__((vector_size(16)));
+  TLanes lanes = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9};
   for (std::uint8_t b : data) {
-    const unsigned factor = 2u * (b / 16u) + 3u;
-    const unsigned add = b % 16u + 1u;
-    for (std::uint8_t& c : check) c = static_cast<std::uint8_t>(c * factor + add);
+    const auto factor = static_cast<std::uint8_t>(2u * (b / 16u) + 3u);
+    const auto add = static_cast<std::uint8_t>(b % 16u + 1u);
+    lanes = lanes * factor + add;
   }
+  TSaveCheck check;
+  for (int j = 0; j < kCheckSize; ++j) check[static_cast<std::size_t>(j)] = lanes[j];
   return check;
 }
 

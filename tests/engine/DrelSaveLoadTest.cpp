@@ -26,6 +26,23 @@ TEST(SaveCheck, KnownValues) {
   EXPECT_EQ(TDrelSaveLoad::SaveCheck({}), (TSaveCheck{0, 1, 2, 3, 4, 5, 6, 7, 8, 9}));
 }
 
+TEST(SaveCheck, EveryByteStepsEveryCheckByteAndWrapsAt256) {
+  // c := c * (2 * (b div 16) + 3) + (b mod 16) + 1, modulo 256, from c = 0..9; then a second byte.
+  auto step = [](unsigned c, unsigned b) { return (c * (2 * (b / 16) + 3) + b % 16 + 1) % 256; };
+  for (unsigned b = 0; b < 256; ++b) {
+    const std::uint8_t first[] = {static_cast<std::uint8_t>(b)};
+    const std::uint8_t twice[] = {static_cast<std::uint8_t>(b), static_cast<std::uint8_t>(255 - b)};
+    TSaveCheck once{};
+    TSaveCheck two{};
+    for (unsigned j = 0; j < 10; ++j) {
+      once[j] = static_cast<std::uint8_t>(step(j, b));
+      two[j] = static_cast<std::uint8_t>(step(step(j, b), 255 - b));
+    }
+    EXPECT_EQ(TDrelSaveLoad::SaveCheck(first), once) << "byte " << b;
+    EXPECT_EQ(TDrelSaveLoad::SaveCheck(twice), two) << "bytes " << b << ", " << 255 - b;
+  }
+}
+
 class DrelSaveLoadTest : public ScratchFolderTest {
  protected:
   std::string result_;
