@@ -24,6 +24,18 @@ std::string CardProblem(const TCard& card) {
   return "";
 }
 
+// The ninja's gift follows the step it is used at, and the road deals it only far along; before
+// the first step it would have none to give.
+bool HoldsNinjaBeforeTheRoad(const TGameState& state) {
+  if (state.Step >= 0) return false;
+  auto isNinja = [](const TCard& card) { return IsSet(card.Exists) && card.Name == "忍"; };
+  for (const TCard& card : state.Hand)
+    if (isNinja(card)) return true;
+  for (const TCard& card : state.Road)
+    if (isNinja(card)) return true;
+  return isNinja(state.Current);
+}
+
 }  // namespace
 
 std::string SavedStateProblem(const TGameState& state) {
@@ -37,5 +49,7 @@ std::string SavedStateProblem(const TGameState& state) {
     if (std::string problem = CardProblem(card); !problem.empty()) return problem;
   for (const TCard& card : state.Road)
     if (std::string problem = CardProblem(card); !problem.empty()) return problem;
-  return CardProblem(state.Current);
+  if (std::string problem = CardProblem(state.Current); !problem.empty()) return problem;
+  if (HoldsNinjaBeforeTheRoad(state)) return "a ninja card before the first step";
+  return "";
 }

@@ -83,6 +83,30 @@ const TEdit kEdits[] = {
     {"sword of another kind", [](TGameState& s) { s.Hand[2].Kind.assign(kKindThreat); }, "a card of the wrong kind"},
     {"kind that is no kind", [](TGameState& s) { s.Road[1].Kind.assign("???"); }, "a card of the wrong kind"},
     {"enemy with money", [](TGameState& s) { s.Road[1].Foe.Base.Money = 5; }, "an enemy with impossible values"},
+    {"ninja at the first step",
+     [](TGameState& s) {
+       s.Stage = 0;
+       s.Step = 0;
+       s.RoadEnd = 8;
+       s.Hand[0] = BuildCard("忍", 1);
+     },
+     ""},
+    {"ninja in hand before the first step",
+     [](TGameState& s) {
+       s.Stage = 0;
+       s.Step = -1;
+       s.RoadEnd = 7;
+       s.Hand[0] = BuildCard("忍", 1);
+     },
+     "a ninja card before the first step"},
+    {"ninja ahead before the first step",
+     [](TGameState& s) {
+       s.Stage = 0;
+       s.Step = -8;
+       s.RoadEnd = 0;
+       s.Road[3] = BuildCard("忍", 2);
+     },
+     "a ninja card before the first step"},
 };
 
 class SavedStateTest : public RulesTest {
