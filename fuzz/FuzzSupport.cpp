@@ -2,12 +2,15 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <system_error>
 
+#include "engine/DrelSaveLoad.h"
 #include "engine/Result.h"
+#include "game/GameState.h"
 
 namespace {
 
@@ -38,6 +41,14 @@ void WriteScratchFile(const std::string& name, const std::uint8_t* data, std::si
   FUZZ_CHECK(file != nullptr);
   FUZZ_CHECK(size == 0 || std::fwrite(data, 1, size, file) == size);
   FUZZ_CHECK(std::fclose(file) == 0);
+}
+
+std::vector<std::uint8_t> HandEditedSave(const std::uint8_t* data, std::size_t size) {
+  std::vector<std::uint8_t> file(data, data + std::min<std::size_t>(size, kGameStateSize));
+  file.resize(kGameStateSize, 0);
+  const TSaveCheck check = TDrelSaveLoad::SaveCheck(file);
+  file.insert(file.end(), check.begin(), check.end());
+  return file;
 }
 
 bool IsResultText(const std::string& result) { return Succeeded(result) || result.starts_with(kErrorTag); }

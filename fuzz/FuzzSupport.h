@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 // Makes a fresh folder once per process, makes it the working folder and removes it at exit. Later
 // calls do nothing, so every target calls it first thing.
@@ -12,6 +13,10 @@ void EnterScratchFolder();
 
 // Writes bytes to a file in the working folder, replacing it; a failure stops the run.
 void WriteScratchFile(const std::string& name, const std::uint8_t* data, std::size_t size);
+
+// A save edited by hand: the input's first bytes, zero-padded to a game state, followed by their
+// correct check value, which therefore cannot refuse them.
+std::vector<std::uint8_t> HandEditedSave(const std::uint8_t* data, std::size_t size);
 
 // The engine's result convention: "【成功】" or a text that begins with "【エラー】".
 bool IsResultText(const std::string& result);

@@ -13,7 +13,6 @@
 #include <vector>
 
 #include "FuzzSupport.h"
-#include "engine/DrelSaveLoad.h"
 #include "engine/DrelTimer.h"
 #include "engine/Random.h"
 #include "engine/Result.h"
@@ -54,14 +53,6 @@ void SetUpGameFolder() {
   FUZZ_CHECK(Succeeded(result));
   InitStory();
   TDrelTimer::AddThread(Tick, kBoardTickMs, kTickName);
-}
-
-std::vector<std::uint8_t> EditedSave(const std::uint8_t* data, std::size_t size) {
-  std::vector<std::uint8_t> file(data, data + std::min<std::size_t>(size, kGameStateSize));
-  file.resize(kGameStateSize, 0);
-  const TSaveCheck check = TDrelSaveLoad::SaveCheck(file);
-  file.insert(file.end(), check.begin(), check.end());
-  return file;
 }
 
 // Everything a new form would start from, then the title's click.
@@ -151,7 +142,7 @@ void PlayEvent(std::uint8_t kind, std::uint8_t detail) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   EnterScratchFolder();
   SetUpGameFolder();
-  if (!ResumeGame(EditedSave(data, size))) return 0;
+  if (!ResumeGame(HandEditedSave(data, size))) return 0;
   // An edited save may break the rules from the start; then only a crash or a sanitizer report counts.
   const bool rulesHeld = BrokenInvariant(GameState).empty();
   Wait(1);

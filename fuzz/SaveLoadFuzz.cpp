@@ -128,10 +128,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   EnterScratchFolder();
   StartOnSaveFile({data, size});
 
-  std::vector<std::uint8_t> edited(data, data + std::min<std::size_t>(size, kGameStateSize));
-  edited.resize(kGameStateSize, 0);
-  const TSaveCheck check = TDrelSaveLoad::SaveCheck(edited);
-  edited.insert(edited.end(), check.begin(), check.end());
-  StartOnSaveFile(edited);
+  StartOnSaveFile(HandEditedSave(data, size));
   return 0;
 }
