@@ -2,6 +2,7 @@
 # The real game in a real window: starts it on a virtual X display, clicks through the title,
 # looks at the screen, and closes it as a desktop would. Usage: sdl-smoke.sh GAME_FOLDER [SHOTS_FOLDER]
 set -u
+here=$(cd "$(dirname "$0")" && pwd)
 game=$1
 shots=${2:-}
 work=$(mktemp -d)
@@ -9,15 +10,12 @@ trap 'kill "$game_pid" "$xvfb_pid" 2>/dev/null; rm -rf "$work"' EXIT
 cp -r "$game/dat" "$game/nevira" "$work/"
 cd "$work"
 
-display=:$((90 + RANDOM % 400))
-Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb_pid=$!
-export DISPLAY=$display SDL_AUDIODRIVER=dummy
+source "$here/../../scripts/lib/xvfb.sh"
+start_xvfb 1024x768x24 || { echo "FAIL: no virtual display came up"; exit 1; }
+export SDL_AUDIODRIVER=dummy
 # The display and desktop-bus libraries that SDL loads keep memory until exit; our own code's
 # leaks are the unit tests' concern.
 export ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0
-for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
-
 ./nevira 2>err.txt &
 game_pid=$!
 window=""
