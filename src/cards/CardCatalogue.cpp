@@ -64,8 +64,7 @@ std::string VersionSuffix(std::int32_t n) { return n > 1 ? "（Ver" + Dec(n) + "
 std::int32_t AboveOne(std::int32_t n, std::int32_t value) { return n > 1 ? value : 0; }
 
 // The spirit takes its shape from the place on the road where it appears.
-TFoeValues Spirit(std::int32_t n) {
-  const std::int32_t c = GameState.RoadEnd;
+TFoeValues SpiritAt(std::int32_t n, std::int32_t c) {
   return {.HPMax = n + c % 5,
           .Attack = n + c % 4,
           .Defense = n + c % 3,
@@ -103,7 +102,7 @@ const TThreatRow kThreats[] = {
     {"狂", 5,
      [](N n) { return TFoeValues{.HPMax = 4 * n - 3, .Defense = 9, .Speed = 7, .Destroy = true, .ExtraAttacks = n}; }},
     {"騎", 4, [](N n) { return TFoeValues{.HPMax = n + 8, .Attack = n + 8, .Defense = n + 8, .Speed = n + 8}; }},
-    {"精", 4, Spirit},
+    {"精", 4, [](N n) { return SpiritAt(n, GameState.RoadEnd); }},
     {"死", 7, [](N n) { return TFoeValues{.HPMax = 1, .Defense = 7 * n, .Magic = true, .ExtraAttacks = 4}; }},
     {"嵐", 0, [](N) { return TFoeValues{.HPMax = 10, .Attack = 9, .ExtraAttacks = 1}; }},
     {"竜", 9,
@@ -291,6 +290,40 @@ TCard BuildCard(std::string_view name, std::int32_t level) {
     if (item->Bonus != nullptr) SetBonus(card.Bonus, item->Bonus(level));
   }
   return card;
+}
+
+namespace {
+
+bool SameValues(const TStatBlock& a, const TStatBlock& b) {
+  return a.Job.view() == b.Job.view() && a.HPMax == b.HPMax && a.Attack == b.Attack && a.Defense == b.Defense &&
+         a.Speed == b.Speed && a.Money == b.Money && a.ExtraAttacks == b.ExtraAttacks;
+}
+
+// All but the name and the HP, which a fight lowers.
+bool SameValues(const TCharacter& a, const TCharacter& b) {
+  return SameValues(a.Base, b.Base) && SameValues(a.Boost, b.Boost) && IsSet(a.Destroy) == IsSet(b.Destroy) &&
+         IsSet(a.Magic) == IsSet(b.Magic);
+}
+
+// The spirit's values repeat every 60 places of the road, and a place before the first step
+// gives them negative remainders.
+constexpr std::int32_t kSpiritPeriod = 60;
+
+bool IsSpiritOfSomePlace(const TCard& card) {
+  for (std::int32_t place = 1 - kSpiritPeriod; place < kSpiritPeriod; ++place) {
+    TCard spirit{};
+    SetFoe(spirit, SpiritAt(card.Level, place));
+    if (SameValues(card.Foe, spirit.Foe)) return SameValues(card.Bonus, spirit.Bonus);
+  }
+  return false;
+}
+
+}  // namespace
+
+bool HasItsLevelsValues(const TCard& card) {
+  if (card.Name.view() == "精") return IsSpiritOfSomePlace(card);
+  const TCard built = BuildCard(card.Name.view(), card.Level);
+  return SameValues(card.Bonus, built.Bonus) && SameValues(card.Foe, built.Foe);
 }
 
 bool IsCatalogueCard(std::string_view name) {

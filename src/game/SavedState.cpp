@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "cards/CardCatalogue.h"
+#include "game/Invariants.h"
 #include "game/Stages.h"
 
 namespace {
@@ -20,7 +21,9 @@ std::string CardProblem(const TCard& card) {
   if (!IsCatalogueCard(card.Name.view())) return "a card that is not in the catalogue";
   if (card.Level < 0 || card.Level > kHighestCardLevel) return "a card level outside 0..99";
   if (card.Kind.view() != BuildCard(card.Name.view(), card.Level).Kind.view()) return "a card of the wrong kind";
-  if (card.Kind == kKindThreat && !FighterSound(card.Foe)) return "an enemy with impossible values";
+  // Hits per strike come from these values; edited, they could make one strike last for hours.
+  if (!HasItsLevelsValues(card))
+    return card.Kind == kKindThreat ? "an enemy with impossible values" : "a card with values not of its level";
   return "";
 }
 
@@ -44,12 +47,15 @@ std::string SavedStateProblem(const TGameState& state) {
   if (state.Step < kFirstStep || state.Step > kGateStep) return "a step outside the road";
   if (state.Stage != StageOf(state.Step)) return "a stage that does not hold the step";
   if (state.RoadEnd < kFirstStep || state.RoadEnd > kGateStep + kRoadSize) return "a road end outside the road";
-  if (!FighterSound(state.Player)) return "a player with impossible values";
+  // The step's gains are attack, defence and money only.
+  if (!FighterSound(state.Player) || state.Player.Boost.ExtraAttacks != 0) return "a player with impossible values";
   for (const TCard& card : state.Hand)
     if (std::string problem = CardProblem(card); !problem.empty()) return problem;
   for (const TCard& card : state.Road)
     if (std::string problem = CardProblem(card); !problem.empty()) return problem;
   if (std::string problem = CardProblem(state.Current); !problem.empty()) return problem;
   if (HoldsNinjaBeforeTheRoad(state)) return "a ninja card before the first step";
+  // What every action keeps: a whole road ahead, and the player made of the hand.
+  if (std::string broken = BrokenInvariant(state); !broken.empty()) return "a game that breaks its rules (" + broken + ")";
   return "";
 }

@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/Assert.h"
-
 std::array<std::string, kMessageCapacity> MessageLines;
 int MessageCount = 0;
 int NewCount = 0;
@@ -11,7 +9,12 @@ bool LogShown = false;
 int ScrollOffset = 0;
 
 void AddMessage(const std::string& text) {
-  DREL_ASSERT(MessageCount < kMessageCapacity, "UnitPaint");
+  // Only the last few lines are ever shown. The rules add a handful between two drawings, but a
+  // hand-edited save of strong cards can strike hundreds of times at once: then the oldest go.
+  if (MessageCount == kMessageCapacity) {
+    std::move(MessageLines.begin() + 1, MessageLines.end(), MessageLines.begin());
+    --MessageCount;
+  }
   MessageLines[static_cast<std::size_t>(MessageCount)] = text;
   ++MessageCount;
   if (LogShown) {

@@ -14,7 +14,7 @@ extern int NewCount;      // lines added since the log was last drawn; they stay
 extern bool LogShown;     // drawn since the last line was added
 extern int ScrollOffset;  // pixels the text still has to rise
 
-// Appends a line; more than 256 lines between two drawings is a programming error.
+// Appends a line; a log holding 256 lines first gives up its oldest.
 void AddMessage(const std::string& text);
 // Five empty lines, and a scroll of 1 so the next tick draws.
 void ResetMessages();

@@ -16,6 +16,7 @@
 #include "game/GameState.h"
 #include "game/NewGame.h"
 #include "game/Player.h"
+#include "support/RulesFixture.h"
 #include "support/TestSupport.h"
 
 namespace {
@@ -165,7 +166,7 @@ TEST_F(HeadlessGameTest, DoorOpensTheStoryWindowAndTheCloseButtonReturns) {
 
 TEST_F(HeadlessGameTest, DeathReturnsToTheTitleAndASavedGameResumes) {
   SaveGame([] {
-    GameState.Step = -5;
+    StandAt(-5);
     GameState.Player.HP = 0;
   });
   const TRun run =
@@ -181,8 +182,7 @@ TEST_F(HeadlessGameTest, DeathReturnsToTheTitleAndASavedGameResumes) {
 
 TEST_F(HeadlessGameTest, GateEndsTheGameWithAnEndingAndAReport) {
   SaveGame([] {
-    GameState.Stage = 11;
-    GameState.Step = 1282;
+    StandAt(1282);
     GameState.Current = BuildCard("門", 1);
   });
   const TRun run = Play(kStart + Click(kCurrent) + "state\nstory\n" + Click(kCloseButton) + "state\n");

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "cards/CardCatalogue.h"
+#include "cards/CardOperations.h"
 #include "engine/DrelSaveLoad.h"
 #include "engine/Random.h"
 #include "engine/Result.h"
@@ -66,9 +67,8 @@ TEST_F(NewGameTest, WithoutASaveTheGameBeginsWithAGreeting) {
 
 TEST_F(NewGameTest, ASavedGameContinuesWithoutAGreetingAndItsCardsGlideIn) {
   NewGame();
-  GameState.Step = 77;
-  GameState.Stage = 2;
-  GameState.Hand[3] = BuildCard("侍", 2);
+  StandAt(77);
+  ReplaceCard(GameState.Hand[3], BuildCard("侍", 2));
   GameState.Hand[3].Rect = {230, 335, 295, 445};
   Save();
   const TGameState saved = GameState;

@@ -10,6 +10,7 @@
 #include "engine/Result.h"
 #include "game/GameState.h"
 #include "game/SaveImage.h"
+#include "support/RulesFixture.h"
 #include "support/TestSupport.h"
 
 namespace {
@@ -20,11 +21,9 @@ TGameState SampleState() {
   GameState.Player.Name.assign("あなた");
   for (int i = 0; i < 8; ++i) AddToHand(BuildCard("Ｈ", 1));
   GameState.Player.HP = 6;
+  StandAt(50);
   GameState.Road[2] = BuildCard("狼", 3);
   GameState.Current = BuildCard("扉", 1);
-  GameState.Stage = 1;
-  GameState.Step = 50;
-  GameState.RoadEnd = 58;
   GameState.Upgrade = 1;
   return GameState;
 }

@@ -7,12 +7,14 @@
 #include <vector>
 
 #include "cards/CardCatalogue.h"
+#include "cards/CardOperations.h"
 #include "cards/Hand.h"
 #include "engine/DrelSaveLoad.h"
 #include "engine/Random.h"
 #include "engine/Result.h"
 #include "game/GameState.h"
 #include "game/NewGame.h"
+#include "game/Road.h"
 #include "game/SaveImage.h"
 #include "game/SavedState.h"
 #include "platform/Clock.h"
@@ -21,23 +23,41 @@
 
 namespace {
 
-// A game a little way in, as the save card would write it.
+// A game a little way in, as the save card would write it: the road whole, the player made of the
+// hand, one hand slot empty.
 TGameState PlayedState() {
   GameState = TGameState{};
   GameState.Player.Name.assign("あなた");
   for (int i = 0; i < kHandSize; ++i) AddToHand(BuildCard("Ｈ", 1));
-  GameState.Hand[2] = BuildCard("侍", 2);
+  ReplaceCard(GameState.Hand[2], BuildCard("侍", 2));
+  RemoveCard(GameState.Hand[5]);
+  GameState.Hand[5].Name.assign("?");  // stale bytes behind an empty slot are never read
+  GameState.Hand[5].Level = -7;
+  GameState.Step = 49;
+  GameState.Stage = 1;
+  GameState.RoadEnd = 49;
+  for (int i = 0; i < kRoadSize; ++i) GenerateNextRoadCard();
   GameState.Road[1] = BuildCard("狼", 3);
   GameState.Current = BuildCard("扉", 1);
-  GameState.Road[5].Exists = 0;
-  GameState.Road[5].Name.assign("?");  // stale bytes behind an empty slot are never read
-  GameState.Road[5].Level = -7;
-  GameState.Player.HP = 7;
+  GameState.Player.HP = 5;
   GameState.Player.Boost.Money = 2;
-  GameState.Stage = 1;
-  GameState.Step = 49;
-  GameState.RoadEnd = 57;
   return GameState;
+}
+
+// Puts a card into a hand slot as the game does, the player's values following the hand.
+void Hold(TGameState& state, int slot, const TCard& card) {
+  GameState = state;
+  ReplaceCard(GameState.Hand[slot], card);
+  state = GameState;
+}
+
+// A spirit as the road deals it at another place than the one the test stands on.
+TCard SpiritDealtAt(std::int32_t place) {
+  const std::int32_t roadEnd = GameState.RoadEnd;
+  GameState.RoadEnd = place;
+  const TCard spirit = BuildCard("精", 3);
+  GameState.RoadEnd = roadEnd;
+  return spirit;
 }
 
 std::vector<std::uint8_t> SaveFileOf(const TGameState& state) {
@@ -61,8 +81,12 @@ const TEdit kEdits[] = {
        s.Stage = 11;
        s.Step = 1282;
        s.RoadEnd = 1290;
+       for (TCard& card : s.Road) card.Exists = 0;  // nothing lies beyond the gate
      },
      ""},
+    {"a hurt enemy ahead", [](TGameState& s) { s.Road[1].Foe.HP = 1; }, ""},
+    {"a spirit dealt far back", [](TGameState& s) { s.Road[2] = SpiritDealtAt(-3); }, ""},
+    {"a spirit dealt far ahead", [](TGameState& s) { s.Road[2] = SpiritDealtAt(1000); }, ""},
     {"stage 12", [](TGameState& s) { s.Stage = 12; }, "a stage that does not hold the step"},
     {"stage -1", [](TGameState& s) { s.Stage = -1; }, "a stage that does not hold the step"},
     {"the next stage's step", [](TGameState& s) { s.Step = 51; }, "a stage that does not hold the step"},
@@ -83,12 +107,34 @@ const TEdit kEdits[] = {
     {"sword of another kind", [](TGameState& s) { s.Hand[2].Kind.assign(kKindThreat); }, "a card of the wrong kind"},
     {"kind that is no kind", [](TGameState& s) { s.Road[1].Kind.assign("???"); }, "a card of the wrong kind"},
     {"enemy with money", [](TGameState& s) { s.Road[1].Foe.Base.Money = 5; }, "an enemy with impossible values"},
+    {"enemy striking a thousand times", [](TGameState& s) { s.Road[1].Foe.Base.ExtraAttacks = 999; },
+     "an enemy with impossible values"},
+    {"enemy turned magic", [](TGameState& s) { s.Road[1].Foe.Magic = 1; }, "an enemy with impossible values"},
+    {"spirit of no place",
+     [](TGameState& s) {
+       s.Road[2] = SpiritDealtAt(0);
+       s.Road[2].Foe.Base.Attack += 10;
+     },
+     "an enemy with impossible values"},
+    {"sword stronger than its level",
+     [](TGameState& s) {
+       s.Hand[2].Bonus.ExtraAttacks = 999;
+       s.Player.Base.ExtraAttacks += 999;
+     },
+     "a card with values not of its level"},
+    {"player striking again and again", [](TGameState& s) { s.Player.Boost.ExtraAttacks = 3; },
+     "a player with impossible values"},
+    {"road with a hole", [](TGameState& s) { s.Road[3].Exists = 0; },
+     "a game that breaks its rules (road slot 3 is empty before the gate)"},
+    {"player stronger than the hand",
+     [](TGameState& s) { s.Player.Base.Attack += 1; },
+     "a game that breaks its rules (Base.Attack = the hand's sum: expected 0, found 1)"},
     {"ninja at the first step",
      [](TGameState& s) {
        s.Stage = 0;
        s.Step = 0;
        s.RoadEnd = 8;
-       s.Hand[0] = BuildCard("忍", 1);
+       Hold(s, 0, BuildCard("忍", 1));
      },
      ""},
     {"ninja in hand before the first step",
@@ -96,7 +142,7 @@ const TEdit kEdits[] = {
        s.Stage = 0;
        s.Step = -1;
        s.RoadEnd = 7;
-       s.Hand[0] = BuildCard("忍", 1);
+       Hold(s, 0, BuildCard("忍", 1));
      },
      "a ninja card before the first step"},
     {"ninja ahead before the first step",

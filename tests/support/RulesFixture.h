@@ -18,6 +18,15 @@
 #include "view/BoardState.h"
 #include "view/MessageLog.h"
 
+// The player stands on step, with the road ahead made as walking there would have made it.
+inline void StandAt(std::int32_t step) {
+  GameState.Step = step;
+  GameState.Stage = StageOf(step);
+  GameState.RoadEnd = step;
+  for (TCard& slot : GameState.Road) slot.Exists = 0;
+  for (int i = 0; i < kRoadSize; ++i) GenerateNextRoadCard();
+}
+
 class RulesTest : public ScratchFolderTest {
  protected:
   void SetUp() override {
@@ -31,15 +40,6 @@ class RulesTest : public ScratchFolderTest {
     audio_ = &InstallRecordingAudio();
     ResetMessages();
     MarkLog();
-  }
-
-  // The player stands on step, with the road ahead made as walking there would have made it.
-  static void StandAt(std::int32_t step) {
-    GameState.Step = step;
-    GameState.Stage = StageOf(step);
-    GameState.RoadEnd = step;
-    for (TCard& slot : GameState.Road) slot.Exists = 0;
-    for (int i = 0; i < kRoadSize; ++i) GenerateNextRoadCard();
   }
 
   // Lines added since the last mark, as UTF-8.

@@ -13,6 +13,7 @@
 #include "engine/DrelSaveLoad.h"
 #include "engine/Result.h"
 #include "game/GameState.h"
+#include "support/RulesFixture.h"
 #include "game/SaveImage.h"
 #include "support/TestSupport.h"
 
@@ -32,10 +33,8 @@ class NeviraSaveTest : public ScratchFolderTest {
     GameState.Player.Name.assign("あなた");
     for (int i = 0; i < 8; ++i) AddToHand(BuildCard("Ｈ", 1));
     GameState.Player.HP = 8;
+    StandAt(3);
     GameState.Road[0] = BuildCard("犬", 1);
-    GameState.Step = 3;
-    GameState.RoadEnd = 11;
-    GameState.Stage = 1;
     std::string result;
     TDrelSaveLoad::SaveBlock(&GameState, kGameStateSize, result);
     ASSERT_EQ(kSuccess, result);

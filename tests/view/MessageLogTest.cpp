@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "view/MessageLog.h"
@@ -54,11 +55,15 @@ TEST(MessageLog, ANewBatchStartsAfterTheLogWasShown) {
   EXPECT_EQ(NewCount, 1);
 }
 
-TEST(MessageLogDeathTest, MoreThanTheLogHoldsIsAProgrammingError) {
+TEST(MessageLog, AFullLogGivesUpItsOldestLines) {
   ResetMessages();
-  EXPECT_DEATH(
-      {
-        for (int i = 0; i < 252; ++i) AddMessage("x");
-      },
-      "Assertion failure \\(UnitPaint");
+  for (int i = 0; i < 300; ++i) AddMessage(std::to_string(i));
+  EXPECT_EQ(MessageCount, kMessageCapacity);
+  EXPECT_EQ(MessageLines.front(), "44");
+  EXPECT_EQ(MessageLines.back(), "299");
+  // The drawing keeps only what can still scroll into view, newest last.
+  for (int i = 0; i < 40; ++i) Drawing();
+  EXPECT_EQ(MessageCount, 4);
+  EXPECT_EQ(MessageLines[3], "299");
+  EXPECT_EQ(MessageLines[0], "296");
 }
