@@ -1,7 +1,8 @@
 // nevira-soak [--events N] [--seed S]: the real game on the headless backend, fed with random
 // but valid input for N events across as many seeded games as that takes, in the current folder
 // as its game folder. After every event of a game in progress the state's rules are checked;
-// every thousand events the game is saved and loaded back, and must come back byte for byte.
+// every thousand events the game is saved and loaded back, and must come back byte for byte; and
+// every game after the first resumes the last save, which the game must accept.
 // Exit status 0 when everything held, 1 with the first broken rule, 2 for a bad command line.
 #include <cstdint>
 #include <cstdio>
@@ -62,9 +63,11 @@ void PlayOneGame(TSoak& soak) {
   std::int32_t resumeAt = 0;
   long gameEvents = 0;
   bool inGame = false;
+  bool soakEnded = false;
   SetHeadlessPump([&] {
     while (NowMs() >= resumeAt) {
       if (soak.events >= soak.total || gameEvents >= kEventsPerGame || !soak.failure.empty()) {
+        soakEnded = true;
         RequestTerminate();
         return;
       }
@@ -80,6 +83,7 @@ void PlayOneGame(TSoak& soak) {
       if (!soak.failure.empty()) {
         soak.failure = "game seed " + std::to_string(gameSeed) + ", event " + std::to_string(soak.events) + ": " +
                        soak.failure;
+        soakEnded = true;
         RequestTerminate();
         return;
       }
@@ -88,6 +92,10 @@ void PlayOneGame(TSoak& soak) {
   });
   TDrelTimer::Run();
   SetHeadlessPump(nullptr);
+  // Nothing the soak does closes the window; the game ends by itself only on a save it refuses,
+  // and every save here was written by the game.
+  if (!soakEnded && soak.failure.empty())
+    soak.failure = "game seed " + std::to_string(gameSeed) + ": the game ended by itself (it refused the last save)";
   ++soak.games;
 }
 
