@@ -321,8 +321,9 @@ bool IsSpiritOfSomePlace(const TCard& card) {
 }  // namespace
 
 bool HasItsLevelsValues(const TCard& card) {
-  if (card.Name.view() == "精") return IsSpiritOfSomePlace(card);
   const TCard built = BuildCard(card.Name.view(), card.Level);
+  if (card.Price != built.Price) return false;
+  if (card.Name.view() == "精") return IsSpiritOfSomePlace(card);
   return SameValues(card.Bonus, built.Bonus) && SameValues(card.Foe, built.Foe);
 }
 

@@ -29,10 +29,6 @@ TBattle Battle;
 // The enemy is always the one on the player's step.
 TCharacter& BattleFoe() { return GameState.Current.Foe; }
 
-std::int32_t Saturated(std::int64_t value) {
-  return static_cast<std::int32_t>(std::clamp<std::int64_t>(value, INT32_MIN, INT32_MAX));
-}
-
 std::int64_t HitsPerStrike(const TCharacter& attacker) {
   return std::int64_t{attacker.Base.ExtraAttacks} + attacker.Boost.ExtraAttacks + 1;
 }

@@ -28,7 +28,7 @@ std::string EnemyName() { return std::string(Enemy().Name.view()); }
 std::string Number(std::int64_t n) { return std::to_string(n); }
 
 void ActivateMoney(std::int32_t amount) {
-  Player().Boost.Money += amount;
+  Player().Boost.Money = Saturated(std::int64_t{Player().Boost.Money} + amount);
   PlayOnce("dat\\1109円.wav");
   AddMessage(Number(amount) + "銭を支払いアクティヴにしました。");
 }
@@ -78,7 +78,7 @@ void UseCoin(TCard& card) {
 
 void UseCrystal(TCard& card) {
   if (InBattle) {
-    Enemy().HP -= 1;
+    Enemy().HP = Saturated(std::int64_t{Enemy().HP} - 1);
     PlayOnce("dat\\dh2.wav");
     AddMessage(EnemyName() + "に電光を放った。1ダメージ！");
   } else {

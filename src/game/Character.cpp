@@ -8,11 +8,6 @@ namespace {
 
 constexpr const char* kUnit = "UnitData";
 
-// Sums that a damaged save could push past the int32 range stay at its ends instead.
-std::int32_t Saturated(std::int64_t value) {
-  return static_cast<std::int32_t>(std::clamp<std::int64_t>(value, INT32_MIN, INT32_MAX));
-}
-
 // "攻3", "攻3＋2", "攻0＋2", or nothing when both are 0.
 void AppendValue(std::string& text, const char* label, std::int32_t base, std::int32_t boost) {
   if (base == 0 && boost == 0) return;
@@ -23,6 +18,10 @@ void AppendValue(std::string& text, const char* label, std::int32_t base, std::i
 }
 
 }  // namespace
+
+std::int32_t Saturated(std::int64_t value) {
+  return static_cast<std::int32_t>(std::clamp<std::int64_t>(value, INT32_MIN, INT32_MAX));
+}
 
 void ClearStatBlock(TStatBlock& block) {
   block.Job.assign("");

@@ -18,6 +18,8 @@ std::int32_t TotalSpeed(const TCharacter& character);
 
 // Raises HP by amount, never above Base.HPMax.
 void Heal(TCharacter& character, std::int32_t amount);
+// Sums that a hand-edited save could push past the int32 range stay at its ends instead.
+std::int32_t Saturated(std::int64_t value);
 // Card-raised attack and defence gains stop at 99.
 void AddCapped(std::int32_t& value, std::int32_t amount);
 

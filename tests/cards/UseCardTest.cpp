@@ -70,6 +70,11 @@ TEST_F(UseCardTest, EachCardDoesWhatItSays) {
        [] { EXPECT_EQ(1, You().Boost.Money); }},
       {"晶", 1, true, {"[狼]に電光を放った。1ダメージ！"}, "dat\\dh2.wav", 0, false, [] {},
        [] { EXPECT_EQ(4, Wolf().HP); EXPECT_EQ(0, You().Boost.Money); }},
+      // A hand-edited save may hold values at the int32 ends; they stay there.
+      {"銭", 3, false, {"3銭を支払いアクティヴにしました。"}, "dat\\1109円.wav", 0, false,
+       [] { You().Boost.Money = INT32_MAX; }, [] { EXPECT_EQ(INT32_MAX, You().Boost.Money); }},
+      {"晶", 1, true, {"[狼]に電光を放った。1ダメージ！"}, "dat\\dh2.wav", 0, false,
+       [] { Wolf().HP = INT32_MIN; }, [] { EXPECT_EQ(INT32_MIN, Wolf().HP); }},
       {"符", 2, true, {"[狼]に符を重ねた。ＨＰを3にした！"}, "dat\\dh.wav", 1, false, [] { Wolf().HP = 1; },
        [] { EXPECT_EQ(3, Wolf().HP); }},
       {"符", 1, false, {"この状況では使えません。"}, "dat\\タ2.wav", 1, true},

@@ -122,6 +122,8 @@ const TEdit kEdits[] = {
        s.Player.Base.ExtraAttacks += 999;
      },
      "a card with values not of its level"},
+    {"door at another price", [](TGameState& s) { s.Current.Price = INT32_MIN; }, "a card with values not of its level"},
+    {"enemy at another price", [](TGameState& s) { s.Road[1].Price = 0; }, "an enemy with impossible values"},
     {"player striking again and again", [](TGameState& s) { s.Player.Boost.ExtraAttacks = 3; },
      "a player with impossible values"},
     {"road with a hole", [](TGameState& s) { s.Road[3].Exists = 0; },
