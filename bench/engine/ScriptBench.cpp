@@ -23,7 +23,8 @@ std::vector<std::string> StoryLines(const std::string& fileName) {
     lines.push_back("@Stage" + std::to_string(chapter));
     lines.push_back("#Aurora 70 70 100 30");
     for (int paragraph = 0; paragraph < 3; ++paragraph) {
-      for (int line = 0; line < 4; ++line) lines.push_back("扉は、道のまんなかにただ立っていた。　壁もなく、家もなく。");
+      for (int line = 0; line < 4; ++line)
+        lines.push_back("扉は、道のまんなかにただ立っていた。　壁もなく、家もなく。");
       lines.emplace_back("");
       lines.emplace_back("#Wave 風.wav");
     }

@@ -309,11 +309,11 @@ bool SameValues(const TCharacter& a, const TCharacter& b) {
 // gives them negative remainders.
 constexpr std::int32_t kSpiritPeriod = 60;
 
-bool IsSpiritOfSomePlace(const TCard& card) {
+bool IsSpiritOfSomePlace(const TCharacter& foe, std::int32_t level) {
   for (std::int32_t place = 1 - kSpiritPeriod; place < kSpiritPeriod; ++place) {
     TCard spirit{};
-    SetFoe(spirit, SpiritAt(card.Level, place));
-    if (SameValues(card.Foe, spirit.Foe)) return SameValues(card.Bonus, spirit.Bonus);
+    SetFoe(spirit, SpiritAt(level, place));
+    if (SameValues(foe, spirit.Foe)) return true;
   }
   return false;
 }
@@ -322,9 +322,9 @@ bool IsSpiritOfSomePlace(const TCard& card) {
 
 bool HasItsLevelsValues(const TCard& card) {
   const TCard built = BuildCard(card.Name.view(), card.Level);
-  if (card.Price != built.Price) return false;
-  if (card.Name.view() == "精") return IsSpiritOfSomePlace(card);
-  return SameValues(card.Bonus, built.Bonus) && SameValues(card.Foe, built.Foe);
+  if (card.Price != built.Price || !SameValues(card.Bonus, built.Bonus)) return false;
+  if (card.Name.view() == "精") return IsSpiritOfSomePlace(card.Foe, card.Level);
+  return SameValues(card.Foe, built.Foe);
 }
 
 bool IsCatalogueCard(std::string_view name) {

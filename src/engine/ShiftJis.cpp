@@ -79,7 +79,9 @@ std::optional<std::string> Cp932ToUtf8(std::string_view sjis) { return FromCp932
 
 std::optional<std::string> Utf8ToCp932(std::string_view utf8) { return ToCp932().Convert(utf8, false); }
 
-std::string Cp932ToUtf8Lenient(std::string_view sjis) { return FromCp932().Convert(sjis, true).value_or(std::string(sjis)); }
+std::string Cp932ToUtf8Lenient(std::string_view sjis) {
+  return FromCp932().Convert(sjis, true).value_or(std::string(sjis));
+}
 
 std::string NativePath(std::string_view gameName) {
   std::string slashed;

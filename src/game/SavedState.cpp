@@ -56,6 +56,7 @@ std::string SavedStateProblem(const TGameState& state) {
   if (std::string problem = CardProblem(state.Current); !problem.empty()) return problem;
   if (HoldsNinjaBeforeTheRoad(state)) return "a ninja card before the first step";
   // What every action keeps: a whole road ahead, and the player made of the hand.
-  if (std::string broken = BrokenInvariant(state); !broken.empty()) return "a game that breaks its rules (" + broken + ")";
+  if (std::string broken = BrokenInvariant(state); !broken.empty())
+    return "a game that breaks its rules (" + broken + ")";
   return "";
 }

@@ -28,18 +28,10 @@ TGameState SampleState() {
   return GameState;
 }
 
-std::vector<std::uint8_t> SaveBytes(const TGameState& state) {
-  std::vector<std::uint8_t> bytes(kGameStateSize);
-  std::memcpy(bytes.data(), &state, kGameStateSize);
-  const TSaveCheck check = TDrelSaveLoad::SaveCheck(bytes);
-  bytes.insert(bytes.end(), check.begin(), check.end());
-  return bytes;
-}
-
 class SaveImageTest : public ScratchFolderTest {};
 
 TEST_F(SaveImageTest, JudgesFilesAsTheLoaderDoes) {
-  const std::vector<std::uint8_t> valid = SaveBytes(SampleState());
+  const std::vector<std::uint8_t> valid = SaveFileOf(SampleState());
   std::vector<std::uint8_t> damaged = valid;
   damaged[4244] ^= 0x01;  // one bit of Step
   std::vector<std::uint8_t> foreign(kSaveFileSize, 'x');

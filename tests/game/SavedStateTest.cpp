@@ -60,14 +60,6 @@ TCard SpiritDealtAt(std::int32_t place) {
   return spirit;
 }
 
-std::vector<std::uint8_t> SaveFileOf(const TGameState& state) {
-  std::vector<std::uint8_t> bytes(kGameStateSize);
-  std::memcpy(bytes.data(), &state, kGameStateSize);
-  const TSaveCheck check = TDrelSaveLoad::SaveCheck(bytes);
-  bytes.insert(bytes.end(), check.begin(), check.end());
-  return bytes;
-}
-
 struct TEdit {
   const char* What;
   std::function<void(TGameState&)> Edit;
@@ -122,14 +114,14 @@ const TEdit kEdits[] = {
        s.Player.Base.ExtraAttacks += 999;
      },
      "a card with values not of its level"},
-    {"door at another price", [](TGameState& s) { s.Current.Price = INT32_MIN; }, "a card with values not of its level"},
+    {"door at another price", [](TGameState& s) { s.Current.Price = INT32_MIN; },
+     "a card with values not of its level"},
     {"enemy at another price", [](TGameState& s) { s.Road[1].Price = 0; }, "an enemy with impossible values"},
     {"player striking again and again", [](TGameState& s) { s.Player.Boost.ExtraAttacks = 3; },
      "a player with impossible values"},
     {"road with a hole", [](TGameState& s) { s.Road[3].Exists = 0; },
      "a game that breaks its rules (road slot 3 is empty before the gate)"},
-    {"player stronger than the hand",
-     [](TGameState& s) { s.Player.Base.Attack += 1; },
+    {"player stronger than the hand", [](TGameState& s) { s.Player.Base.Attack += 1; },
      "a game that breaks its rules (Base.Attack = the hand's sum: expected 0, found 1)"},
     {"ninja at the first step",
      [](TGameState& s) {

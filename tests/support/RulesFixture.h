@@ -4,11 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <cstring>
 #include <initializer_list>
 #include <string>
 #include <vector>
 
 #include "cards/CardCatalogue.h"
+#include "engine/DrelSaveLoad.h"
 #include "game/GameState.h"
 #include "game/Player.h"
 #include "game/Road.h"
@@ -25,6 +28,15 @@ inline void StandAt(std::int32_t step) {
   GameState.RoadEnd = step;
   for (TCard& slot : GameState.Road) slot.Exists = 0;
   for (int i = 0; i < kRoadSize; ++i) GenerateNextRoadCard();
+}
+
+// "save.dat" as the game writes it for a state: its memory image, then the check value.
+inline std::vector<std::uint8_t> SaveFileOf(const TGameState& state) {
+  std::vector<std::uint8_t> bytes(kGameStateSize);
+  std::memcpy(bytes.data(), &state, kGameStateSize);
+  const TSaveCheck check = TDrelSaveLoad::SaveCheck(bytes);
+  bytes.insert(bytes.end(), check.begin(), check.end());
+  return bytes;
 }
 
 class RulesTest : public ScratchFolderTest {
