@@ -18,6 +18,7 @@
 #include "engine/Result.h"
 #include "game/GameState.h"
 #include "game/Invariants.h"
+#include "game/MessageLog.h"
 #include "game/NewGame.h"
 #include "game/SavedState.h"
 #include "platform/Clock.h"
@@ -28,7 +29,6 @@
 #include "shell/Scenes.h"
 #include "story/UnitStory.h"
 #include "view/BoardState.h"
-#include "view/MessageLog.h"
 #include "view/UnitPaint.h"
 
 #ifndef NEVIRA_GAME_DIR
@@ -51,7 +51,7 @@ void SetUpGameFolder() {
   std::string result;
   BuildPictures(*box, result);
   FUZZ_CHECK(Succeeded(result));
-  InitStory();
+  InitStory({ShowStoryParagraph, PaintAurora});
   TDrelTimer::AddThread(Tick, kBoardTickMs, kTickName);
 }
 

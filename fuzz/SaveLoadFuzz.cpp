@@ -14,9 +14,9 @@
 #include <vector>
 
 #include "FuzzSupport.h"
+#include "cards/Character.h"
 #include "engine/DrelSaveLoad.h"
 #include "engine/Result.h"
-#include "game/Character.h"
 #include "game/GameState.h"
 #include "game/NewGame.h"
 #include "game/Report.h"

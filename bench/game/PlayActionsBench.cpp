@@ -11,10 +11,11 @@
 #include "engine/Random.h"
 #include "game/BoardActions.h"
 #include "game/GameState.h"
+#include "game/MessageLog.h"
 #include "game/NewGame.h"
+#include "game/Player.h"
 #include "game/Stages.h"
 #include "platform/Audio.h"
-#include "view/MessageLog.h"
 
 namespace {
 
@@ -34,7 +35,7 @@ TCard* HandCardNamed(std::string_view name) {
 
 bool CanTake(const TCard& card) {
   if (!IsSet(card.Exists) || card.Kind == kKindStory || card.Kind == kKindSituation) return false;
-  if (GameState.Player.Boost.Money < card.Price || !HandHasRoom()) return false;
+  if (GameState.Player.Boost.Money < card.Price || !HandHasRoom(GameState.Hand)) return false;
   if (card.Kind == kKindJob && !GameState.Player.Base.Job.empty()) return false;
   return card.Kind != kKindSword || GameState.Player.Base.Job.view() == "侍";
 }
@@ -47,7 +48,8 @@ class TPlainPlayer {
   static void HandStrongCards() {
     for (TCard& card : GameState.Hand) card.Exists = 0;
     const char* strong[] = {"菊", "菊", "宿", "宿"};
-    for (const char* name : strong) AddToHand(BuildCard(name, 9));
+    for (const char* name : strong) AddToHand(GameState.Hand, BuildCard(name, 9, GameState.RoadEnd));
+    RecalcPlayerBase();
     GameState.Player.HP = GameState.Player.Base.HPMax;
   }
 
@@ -66,7 +68,7 @@ class TPlainPlayer {
     } else if (!InBattle && takenAt_ != GameState.Step && CanTake(current)) {
       takenAt_ = GameState.Step;
       ActOnCurrent();
-    } else if (!HandHasRoom() && binnedAt_ != GameState.Step) {
+    } else if (!HandHasRoom(GameState.Hand) && binnedAt_ != GameState.Step) {
       binnedAt_ = GameState.Step;
       BinHandCard(GameState.Hand[0]);
     } else {

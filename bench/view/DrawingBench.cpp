@@ -10,12 +10,12 @@
 #include "engine/Random.h"
 #include "engine/Result.h"
 #include "game/GameState.h"
+#include "game/MessageLog.h"
 #include "game/Player.h"
 #include "platform/BmpWriter.h"
 #include "platform/PaintBox.h"
 #include "view/BoardState.h"
 #include "view/CardImages.h"
-#include "view/MessageLog.h"
 #include "view/Pictures.h"
 #include "view/UnitPaint.h"
 
@@ -69,7 +69,7 @@ void FullBoard() {
   GameState = TGameState{};
   for (int slot = 0; slot < kSlotCount; ++slot) {
     TCard& card = *Slots[static_cast<std::size_t>(slot)];
-    card = BuildCard(names[slot], slot % 3 == 0 ? 10 : 2);
+    card = BuildCard(names[slot], slot % 3 == 0 ? 10 : 2, GameState.RoadEnd);
     card.Rect = HomeRects[static_cast<std::size_t>(slot)];
   }
   GameState.Stage = 1;
@@ -99,7 +99,7 @@ BENCHMARK(BM_DrawBoard);
 void BM_RenderCardImage(benchmark::State& state) {
   BenchPictures();
   GameState = TGameState{};
-  GameState.Current = BuildCard("薬", 2);
+  GameState.Current = BuildCard("薬", 2, GameState.RoadEnd);
   int level = 2;
   for (auto _ : state) {
     level = level == 2 ? 3 : 2;

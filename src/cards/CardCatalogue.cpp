@@ -2,9 +2,8 @@
 
 #include <string>
 
+#include "cards/Character.h"
 #include "engine/Assert.h"
-#include "game/Character.h"
-#include "game/GameState.h"
 
 namespace {
 
@@ -50,7 +49,7 @@ struct TItemRow {
 struct TThreatRow {
   std::string_view Name;
   std::int32_t Price;
-  TFoeValues (*Foe)(std::int32_t n);
+  TFoeValues (*Foe)(std::int32_t n, std::int32_t roadEnd);  // only the spirit's depend on the place
 };
 
 std::string Dec(std::int32_t n) { return std::to_string(n); }
@@ -77,36 +76,36 @@ using N = std::int32_t;
 
 // The threats: the enemy's values as functions of the level n.
 const TThreatRow kThreats[] = {
-    {"犬", 2, [](N n) { return TFoeValues{.HPMax = 2 * n, .Attack = 1}; }},
-    {"鴉", 3, [](N n) { return TFoeValues{.HPMax = 3, .Attack = 2 * n, .Speed = n - 1}; }},
-    {"亀", 3, [](N n) { return TFoeValues{.HPMax = 1, .Attack = 1, .Defense = 3 * n - 1}; }},
-    {"狼", 4, [](N n) { return TFoeValues{.HPMax = 2 * n + 3, .Attack = 2 * n}; }},
-    {"熊", 4, [](N n) { return TFoeValues{.HPMax = 2 * n + 4, .Attack = 2 * n + 2, .Speed = 1}; }},
-    {"巨", 4, [](N n) { return TFoeValues{.HPMax = 3 * n + 5, .Attack = n + 1}; }},
-    {"岩", 4, [](N n) { return TFoeValues{.HPMax = n + 1, .Attack = 3 * n - 2, .Defense = 9}; }},
-    {"鷹", 4, [](N n) { return TFoeValues{.HPMax = n + 2, .Attack = n + 5, .Defense = n, .Speed = n}; }},
-    {"鷲", 4, [](N n) { return TFoeValues{.HPMax = n + 2, .Attack = n + 5, .Defense = n, .Speed = n}; }},
+    {"犬", 2, [](N n, N) { return TFoeValues{.HPMax = 2 * n, .Attack = 1}; }},
+    {"鴉", 3, [](N n, N) { return TFoeValues{.HPMax = 3, .Attack = 2 * n, .Speed = n - 1}; }},
+    {"亀", 3, [](N n, N) { return TFoeValues{.HPMax = 1, .Attack = 1, .Defense = 3 * n - 1}; }},
+    {"狼", 4, [](N n, N) { return TFoeValues{.HPMax = 2 * n + 3, .Attack = 2 * n}; }},
+    {"熊", 4, [](N n, N) { return TFoeValues{.HPMax = 2 * n + 4, .Attack = 2 * n + 2, .Speed = 1}; }},
+    {"巨", 4, [](N n, N) { return TFoeValues{.HPMax = 3 * n + 5, .Attack = n + 1}; }},
+    {"岩", 4, [](N n, N) { return TFoeValues{.HPMax = n + 1, .Attack = 3 * n - 2, .Defense = 9}; }},
+    {"鷹", 4, [](N n, N) { return TFoeValues{.HPMax = n + 2, .Attack = n + 5, .Defense = n, .Speed = n}; }},
+    {"鷲", 4, [](N n, N) { return TFoeValues{.HPMax = n + 2, .Attack = n + 5, .Defense = n, .Speed = n}; }},
     {"天", 9,
-     [](N n) { return TFoeValues{.HPMax = 3 * n + 7, .Attack = 3 * n + 2, .Defense = 3 * n - 1, .Speed = 1}; }},
-    {"悪", 1, [](N n) { return TFoeValues{.HPMax = 2, .Attack = n + 6, .Defense = 2, .Speed = 1}; }},
-    {"鬼", 4, [](N n) { return TFoeValues{.HPMax = 2 * n + 12, .Attack = 2 * n + 2, .Defense = 4}; }},
-    {"鵺", 3, [](N n) { return TFoeValues{.HPMax = 12, .Attack = 3 * n - 3, .Speed = 1, .Destroy = true}; }},
+     [](N n, N) { return TFoeValues{.HPMax = 3 * n + 7, .Attack = 3 * n + 2, .Defense = 3 * n - 1, .Speed = 1}; }},
+    {"悪", 1, [](N n, N) { return TFoeValues{.HPMax = 2, .Attack = n + 6, .Defense = 2, .Speed = 1}; }},
+    {"鬼", 4, [](N n, N) { return TFoeValues{.HPMax = 2 * n + 12, .Attack = 2 * n + 2, .Defense = 4}; }},
+    {"鵺", 3, [](N n, N) { return TFoeValues{.HPMax = 12, .Attack = 3 * n - 3, .Speed = 1, .Destroy = true}; }},
     {"燕", 4,
-     [](N n) { return TFoeValues{.HPMax = n + 4, .Attack = 2 * n + 3, .Defense = 3, .Speed = 3, .ExtraAttacks = n}; }},
-    {"蠍", 4, [](N n) { return TFoeValues{.HPMax = 2 * n + 5, .Defense = 4, .Speed = n - 1, .ExtraAttacks = n + 4}; }},
+     [](N n, N) { return TFoeValues{.HPMax = n + 4, .Attack = 2 * n + 3, .Defense = 3, .Speed = 3, .ExtraAttacks = n}; }},
+    {"蠍", 4, [](N n, N) { return TFoeValues{.HPMax = 2 * n + 5, .Defense = 4, .Speed = n - 1, .ExtraAttacks = n + 4}; }},
     {"蝶", 4,
-     [](N n) {
+     [](N n, N) {
        return TFoeValues{.HPMax = 2 * n + 2, .Defense = 5, .Speed = n - 1, .Magic = true, .ExtraAttacks = n - 1};
      }},
-    {"姫", 5, [](N n) { return TFoeValues{.HPMax = 5, .Defense = 4 * n, .Magic = true, .ExtraAttacks = n}; }},
+    {"姫", 5, [](N n, N) { return TFoeValues{.HPMax = 5, .Defense = 4 * n, .Magic = true, .ExtraAttacks = n}; }},
     {"狂", 5,
-     [](N n) { return TFoeValues{.HPMax = 4 * n - 3, .Defense = 9, .Speed = 7, .Destroy = true, .ExtraAttacks = n}; }},
-    {"騎", 4, [](N n) { return TFoeValues{.HPMax = n + 8, .Attack = n + 8, .Defense = n + 8, .Speed = n + 8}; }},
-    {"精", 4, [](N n) { return SpiritAt(n, GameState.RoadEnd); }},
-    {"死", 7, [](N n) { return TFoeValues{.HPMax = 1, .Defense = 7 * n, .Magic = true, .ExtraAttacks = 4}; }},
-    {"嵐", 0, [](N) { return TFoeValues{.HPMax = 10, .Attack = 9, .ExtraAttacks = 1}; }},
+     [](N n, N) { return TFoeValues{.HPMax = 4 * n - 3, .Defense = 9, .Speed = 7, .Destroy = true, .ExtraAttacks = n}; }},
+    {"騎", 4, [](N n, N) { return TFoeValues{.HPMax = n + 8, .Attack = n + 8, .Defense = n + 8, .Speed = n + 8}; }},
+    {"精", 4, [](N n, N place) { return SpiritAt(n, place); }},
+    {"死", 7, [](N n, N) { return TFoeValues{.HPMax = 1, .Defense = 7 * n, .Magic = true, .ExtraAttacks = 4}; }},
+    {"嵐", 0, [](N, N) { return TFoeValues{.HPMax = 10, .Attack = 9, .ExtraAttacks = 1}; }},
     {"竜", 9,
-     [](N n) {
+     [](N n, N) {
        return TFoeValues{.HPMax = 3 * (n + 5), .Attack = 2 * (n + 5), .Defense = 2 * (n + 5), .Speed = 2 * (n + 5)};
      }},
 };
@@ -266,7 +265,7 @@ std::string Caption(std::string_view name, std::int32_t level) {
 
 }  // namespace
 
-TCard BuildCard(std::string_view name, std::int32_t level) {
+TCard BuildCard(std::string_view name, std::int32_t level, std::int32_t roadEnd) {
   DREL_ASSERT(level >= 0 && level <= kHighestCardLevel, kUnit);
   const TThreatRow* threat = FindRow(kThreats, name);
   const TItemRow* item = FindRow(kItems, name);
@@ -282,7 +281,7 @@ TCard BuildCard(std::string_view name, std::int32_t level) {
   if (threat != nullptr) {
     card.Price = threat->Price;
     card.Kind.assign(kKindThreat);
-    SetFoe(card, threat->Foe(level));
+    SetFoe(card, threat->Foe(level, roadEnd));
   } else {
     card.Price = item->Price.Fixed + item->Price.PerLevel * level;
     card.Kind.assign(item->Kind);
@@ -321,7 +320,8 @@ bool IsSpiritOfSomePlace(const TCharacter& foe, std::int32_t level) {
 }  // namespace
 
 bool HasItsLevelsValues(const TCard& card) {
-  const TCard built = BuildCard(card.Name.view(), card.Level);
+  // The place on the road matters to the spirit's enemy only, which is checked against every place.
+  const TCard built = BuildCard(card.Name.view(), card.Level, 0);
   if (card.Price != built.Price || !SameValues(card.Bonus, built.Bonus)) return false;
   if (card.Name.view() == "精") return IsSpiritOfSomePlace(card.Foe, card.Level);
   return SameValues(card.Foe, built.Foe);

@@ -5,15 +5,12 @@
 #include <string_view>
 #include <utility>
 
-#include "cards/CardCatalogue.h"
+#include "cards/Character.h"
 #include "engine/Assert.h"
-#include "game/Character.h"
-#include "game/Player.h"
 
 namespace {
 
 constexpr const char* kUnit = "UnitCard";
-constexpr std::int32_t kHighestPlayLevel = 9;
 
 }  // namespace
 
@@ -29,29 +26,6 @@ bool IsItemKind(const TCard& card) {
 void RefreshFoeText(TCard& card) {
   DREL_ASSERT(card.Kind == kKindThreat, kUnit);
   card.Text.assign(CharacterStatusText(card.Foe));
-}
-
-void SetCardLevel(TCard& card, std::int32_t level) {
-  ReplaceCard(card, BuildCard(card.Name.view(), std::min(level, kHighestPlayLevel)));
-}
-
-void ReplaceCard(TCard& card, const TCard& source) {
-  const TCardRect rect = card.Rect;
-  card = source;
-  card.Rect = rect;
-  RecalcPlayerBase();
-}
-
-void RemoveCard(TCard& card) {
-  DREL_ASSERT(IsSet(card.Exists), kUnit);
-  card.Exists = 0;
-  RecalcPlayerBase();
-}
-
-void RestoreCard(TCard& card) {
-  DREL_ASSERT(!IsSet(card.Exists), kUnit);
-  card.Exists = 1;
-  RecalcPlayerBase();
 }
 
 void SwapCards(TCard& a, TCard& b) { std::swap(a, b); }

@@ -1,27 +1,23 @@
 #include "cards/Hand.h"
 
 #include "engine/Assert.h"
-#include "game/GameState.h"
-#include "game/Player.h"
 
-bool HandHasRoom() {
-  for (const TCard& card : GameState.Hand) {
+bool HandHasRoom(std::span<const TCard> hand) {
+  for (const TCard& card : hand) {
     if (!IsSet(card.Exists)) return true;
   }
   return false;
 }
 
-void AddToHand(const TCard& card) {
-  int slot = kHandSize - 1;
-  while (slot >= 0 && IsSet(GameState.Hand[slot].Exists)) --slot;
+void AddToHand(std::span<TCard> hand, const TCard& card) {
+  int slot = static_cast<int>(hand.size()) - 1;
+  while (slot >= 0 && IsSet(hand[slot].Exists)) --slot;
   DREL_ASSERT(slot >= 0, "UnitCard");
-  GameState.Hand[slot] = card;
-  RecalcPlayerBase();
+  hand[slot] = card;
 }
 
-void CompactHand() {
-  TCard* hand = GameState.Hand;
-  for (int destination = kHandSize - 1; destination >= 1; --destination) {
+void CompactHand(std::span<TCard> hand) {
+  for (int destination = static_cast<int>(hand.size()) - 1; destination >= 1; --destination) {
     if (IsSet(hand[destination].Exists)) continue;
     int source = destination - 1;
     while (source >= 0 && !IsSet(hand[source].Exists)) --source;

@@ -3,18 +3,19 @@
 
 #include "cards/CardCatalogue.h"
 #include "cards/CardOperations.h"
-#include "cards/Feedback.h"
 #include "cards/Hand.h"
 #include "engine/Assert.h"
 #include "game/BoardActions.h"
+#include "game/CardChanges.h"
+#include "game/Feedback.h"
 #include "game/GameState.h"
+#include "game/MessageLog.h"
 #include "game/Player.h"
 #include "game/Report.h"
 #include "game/StageTexts.h"
 #include "game/Stages.h"
-#include "shell/Scenes.h"
+#include "game/StoryRequest.h"
 #include "story/UnitStory.h"
-#include "view/MessageLog.h"
 
 namespace {
 
@@ -32,32 +33,26 @@ void OpenDoor() {
     Refuse("dat\\bub.wav", "アクティヴ銭が足りません。");
     return;
   }
-  SetScene(kSceneStory);
-  JumpToStage(door.Level);
-  StoryClick();
-  PlayOnce("dat\\open.wav");
+  RequestStory(StageLabel(door.Level));
   ActiveMoney() -= kDoorPrice;
   DREL_ASSERT(GameState.Stage >= 0 && GameState.Stage <= kGateStage, kUnit);
-  ReplaceCard(door, BuildCard("石", kStoneLevels[static_cast<std::size_t>(GameState.Stage)]));
+  ReplaceCard(door, BuildCard("石", kStoneLevels[static_cast<std::size_t>(GameState.Stage)], GameState.RoadEnd));
 }
 
 void TakeGate() {
   Cleared = true;
-  SetScene(kSceneStory);
   if (Score() >= kNeviraEndingScore) {
     WriteReport("【クリアージュ】");
-    JumpToEndingNevira();
+    RequestStory(kEndingNeviraLabel);
   } else {
     WriteReport("【クリア】");
-    JumpToEndingNormal();
+    RequestStory(kEndingNormalLabel);
   }
-  StoryClick();
-  PlayOnce("dat\\open.wav");
 }
 
 void TakeIntoHand() {
   TCard& current = GameState.Current;
-  if (!HandHasRoom()) {
+  if (!HandHasRoom(GameState.Hand)) {
     Refuse(kRefusalSound, "掌中に空きがありません。");
     return;
   }
@@ -70,9 +65,10 @@ void TakeIntoHand() {
     return;
   }
   ActiveMoney() -= current.Price;
-  AddToHand(current);
+  AddToHand(GameState.Hand, current);
+  RecalcPlayerBase();
   current.Exists = 0;
-  CompactHand();
+  CompactHand(GameState.Hand);
   // Taking a card ends its fight, even the enemy's own card.
   InBattle = false;
   PlayOnce("dat\\popon.wav");

@@ -1,17 +1,17 @@
 #include <string>
 
 #include "cards/CardOperations.h"
-#include "cards/Feedback.h"
-#include "cards/Situations.h"
-#include "cards/UnitBattle.h"
+#include "game/Feedback.h"
+#include "game/Situations.h"
+#include "game/UnitBattle.h"
 #include "game/BoardActions.h"
-#include "game/Character.h"
+#include "cards/Character.h"
 #include "game/GameState.h"
 #include "game/Player.h"
 #include "game/Road.h"
 #include "game/Stages.h"
-#include "view/BoardState.h"
-#include "view/MessageLog.h"
+#include "game/BoardPlaces.h"
+#include "game/MessageLog.h"
 
 void Advance() {
   // Only the gate lies ahead of its step; taking it is the one way on.

@@ -2,14 +2,15 @@
 
 #include "cards/CardCatalogue.h"
 #include "cards/CardOperations.h"
-#include "cards/Feedback.h"
 #include "cards/Hand.h"
-#include "cards/Situations.h"
-#include "cards/UnitBattle.h"
-#include "cards/UseCard.h"
 #include "game/BoardActions.h"
+#include "game/CardChanges.h"
+#include "game/Feedback.h"
 #include "game/GameState.h"
-#include "view/MessageLog.h"
+#include "game/MessageLog.h"
+#include "game/Situations.h"
+#include "game/UnitBattle.h"
+#include "game/UseCard.h"
 
 namespace {
 
@@ -45,7 +46,7 @@ void Upgrade(TCard& card) {
   }
   // A stone of no worth becomes a gem.
   if (card.Caption.view() == "[石v0]")
-    ReplaceCard(card, BuildCard("珠", 1));
+    ReplaceCard(card, BuildCard("珠", 1, GameState.RoadEnd));
   else
     SetCardLevel(card, card.Level + 1);
   GameState.Upgrade = 0;
@@ -73,5 +74,5 @@ void BinHandCard(TCard& card) {
   PlayOnce("dat\\カウカウカウ.wav");
   AddMessage(std::string(card.Caption.view()) + "を廃棄しました。");
   RemoveCard(card);
-  CompactHand();
+  CompactHand(GameState.Hand);
 }

@@ -3,20 +3,20 @@
 #include <string>
 
 #include "cards/CardCatalogue.h"
+#include "cards/Character.h"
 #include "cards/Hand.h"
 #include "engine/Assert.h"
 #include "engine/DrelSaveLoad.h"
 #include "engine/Result.h"
 #include "engine/ShiftJis.h"
-#include "game/Character.h"
+#include "game/BoardPlaces.h"
 #include "game/GameState.h"
+#include "game/MessageLog.h"
 #include "game/Player.h"
 #include "game/Road.h"
 #include "game/SavedState.h"
 #include "platform/Clock.h"
 #include "platform/Window.h"
-#include "view/BoardState.h"
-#include "view/MessageLog.h"
 
 namespace {
 
@@ -70,7 +70,7 @@ void NewGame() {
   ClearStatBlock(GameState.Player.Boost);
   // The road of steps -7 to 0, the last of them the prologue's door.
   for (int i = 0; i < kRoadSize; ++i) GenerateNextRoadCard();
-  for (int i = 0; i < kHandSize; ++i) AddToHand(BuildCard("Ｈ", 1));
+  for (int i = 0; i < kHandSize; ++i) AddToHand(GameState.Hand, BuildCard("Ｈ", 1, GameState.RoadEnd));
   RecalcPlayerBase();
   ClearStatBlock(GameState.Player.Boost);
   GameState.Player.HP = GameState.Player.Base.HPMax;

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "game/Character.h"
+#include "cards/Character.h"
 #include "game/GameState.h"
 
 namespace {

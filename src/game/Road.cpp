@@ -6,6 +6,7 @@
 #include "cards/CardOperations.h"
 #include "engine/Assert.h"
 #include "engine/Random.h"
+#include "game/CardChanges.h"
 #include "game/CardEntry.h"
 #include "game/GameState.h"
 #include "game/Player.h"
@@ -72,7 +73,7 @@ void FillRoadSlot(TCard& slot, std::int32_t step) {
 
 void PlaceRandomCard(TCardList list, TCard& slot) {
   const TCardSpec spec = ParseCardSpec(list[static_cast<std::size_t>(RandomInt(static_cast<int>(list.size())))]);
-  slot = BuildCard(spec.Name, spec.Level);
+  slot = BuildCard(spec.Name, spec.Level, GameState.RoadEnd);
   if (HasMoneyJob() && slot.Name == "銭") SetCardLevel(slot, slot.Level + 1);
 }
 

@@ -20,7 +20,8 @@ std::string CardProblem(const TCard& card) {
   if (!IsSet(card.Exists)) return "";  // an empty slot's other bytes are stale and never read
   if (!IsCatalogueCard(card.Name.view())) return "a card that is not in the catalogue";
   if (card.Level < 0 || card.Level > kHighestCardLevel) return "a card level outside 0..99";
-  if (card.Kind.view() != BuildCard(card.Name.view(), card.Level).Kind.view()) return "a card of the wrong kind";
+  // The kind is the same at every place on the road.
+  if (card.Kind.view() != BuildCard(card.Name.view(), card.Level, 0).Kind.view()) return "a card of the wrong kind";
   // Hits per strike come from these values; edited, they could make one strike last for hours.
   if (!HasItsLevelsValues(card))
     return card.Kind == kKindThreat ? "an enemy with impossible values" : "a card with values not of its level";

@@ -3,11 +3,11 @@
 #include "cards/CardOperations.h"
 #include "game/BoardActions.h"
 #include "game/GameState.h"
+#include "game/MessageLog.h"
 #include "game/NewGame.h"
 #include "shell/Scenes.h"
 #include "story/UnitStory.h"
 #include "view/BoardState.h"
-#include "view/MessageLog.h"
 
 namespace {
 
@@ -67,6 +67,7 @@ void HandleClick(bool doubleClick) {
     StoryWindowClick(doubleClick);
   } else {
     BoardClick(doubleClick);
+    OpenRequestedStory();
   }
 }
 

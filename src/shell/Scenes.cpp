@@ -2,9 +2,13 @@
 
 #include "engine/Assert.h"
 #include "engine/DrelTimer.h"
+#include "game/Feedback.h"
+#include "game/Flashes.h"
+#include "game/MessageLog.h"
+#include "game/StoryRequest.h"
 #include "shell/Input.h"
+#include "story/UnitStory.h"
 #include "view/BoardState.h"
-#include "view/MessageLog.h"
 #include "view/UnitPaint.h"
 
 namespace {
@@ -47,6 +51,15 @@ void SetScene(const std::string& name) {
   }
 }
 
+void OpenRequestedStory() {
+  const std::optional<std::string> label = TakeStoryRequest();
+  if (!label) return;
+  SetScene(kSceneStory);
+  JumpTo(*label);
+  StoryClick();
+  PlayOnce("dat\\open.wav");
+}
+
 void Tick() {
   if (InTitle) {
     DrawTitleFrame();
@@ -57,7 +70,8 @@ void Tick() {
     return;
   }
   ClickLock = false;
-  if (BoardMoving()) NeedRedraw = true;
+  // A strike's flash is shown by the next drawing.
+  if (BoardMoving() || FlashPending()) NeedRedraw = true;
   if (NeedRedraw) {
     NeedRedraw = false;
     DrawBoard();

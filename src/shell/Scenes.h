@@ -14,5 +14,8 @@ inline constexpr int kBoardTickMs = 50;
 
 // Switches to the scene of that name; any other name is a programming error.
 void SetScene(const std::string& name);
+// After a board action: a door or the gate asked for the story, so the window opens on the
+// section's first paragraph, and the door sounds.
+void OpenRequestedStory();
 // One tick: the title's next frame, the story window, or the board when something changed.
 void Tick();

@@ -59,7 +59,7 @@ bool TFormMain::Create(std::optional<std::uint32_t> seed, std::string& error) {
     return false;
   }
   picturesBuilt_ = true;
-  InitStory();
+  InitStory({ShowStoryParagraph, PaintAurora});
   storyLoaded_ = true;
   TDrelTimer::AddThread(Tick, kBoardTickMs, kTickName);
   SetScene(kSceneTitle);

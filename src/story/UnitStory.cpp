@@ -7,7 +7,6 @@
 #include "engine/DrelScript.h"
 #include "engine/DrelWave.h"
 #include "engine/Result.h"
-#include "view/UnitPaint.h"
 
 namespace {
 
@@ -18,13 +17,11 @@ const std::string kStageLabel = "@Stage";
 const std::string kSoundFolder = "dat\\";
 
 std::unique_ptr<TDrelScript> Story;
+TStoryWindow Window;
 
-// A paragraph of the story goes to the story window, replacing the one before.
 void ShowParagraph(const std::vector<std::string>& lines, std::string& result) {
   result = kSuccess;
-  ClearStoryLines();
-  for (const std::string& line : lines) AddStoryLine(line);
-  DrawStoryText();
+  Window.ShowParagraph(lines);
 }
 
 // A whole decimal number from 0 to 255, nothing else.
@@ -43,7 +40,7 @@ void AuroraCommand(const std::vector<std::string>& words, std::string& result) {
       return;
     }
   }
-  PaintAurora(values[0], values[1], values[2], values[3]);
+  Window.PaintAurora(values[0], values[1], values[2], values[3]);
   result = kSuccess;
 }
 
@@ -55,7 +52,8 @@ void WaveCommand(const std::vector<std::string>& words, std::string& result) {
 
 }  // namespace
 
-void InitStory() {
+void InitStory(const TStoryWindow& window) {
+  Window = window;
   Story = std::make_unique<TDrelScript>();
   std::string result;
   Story->LoadScript(kStoryFile, kPassPhrase, result);  // a missing story leaves the window silent
@@ -73,11 +71,7 @@ void JumpTo(const std::string& label) {
   Story->GotoLabel(label, result);
 }
 
-void JumpToStage(int stage) { JumpTo(kStageLabel + std::to_string(stage)); }
-
-void JumpToEndingNormal() { JumpTo("@EndingNormal"); }
-
-void JumpToEndingNevira() { JumpTo("@EndingNevira"); }
+std::string StageLabel(int stage) { return kStageLabel + std::to_string(stage); }
 
 void StoryClick() {
   std::string result;

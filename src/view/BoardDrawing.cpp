@@ -1,10 +1,11 @@
 #include <array>
 #include <cstdint>
 
+#include "game/Flashes.h"
 #include "game/GameState.h"
+#include "game/MessageLog.h"
 #include "view/BoardState.h"
 #include "view/Layout.h"
-#include "view/MessageLog.h"
 #include "view/MessageLogDrawing.h"
 #include "view/Pictures.h"
 #include "view/PixelEffects.h"
@@ -69,12 +70,6 @@ void DrawCards(TPictures& pictures, const TMovingMarks& moving) {
   for (std::size_t slot = 0; slot < kSlotCount; ++slot)
     if (Slots[slot] != DragCard && moving[slot]) DrawCard(pictures, *Slots[slot]);
   if (DragCard != nullptr) DrawCard(pictures, *DragCard);
-}
-
-void ClearFlashes() {
-  FlashScreen = false;
-  FlashCurrent = false;
-  FlashHover = false;
 }
 
 }  // namespace

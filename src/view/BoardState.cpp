@@ -1,6 +1,6 @@
 #include "view/BoardState.h"
 
-#include "game/GameState.h"
+#include "game/Flashes.h"
 
 bool InTitle = false;
 bool InStory = false;
@@ -12,41 +12,6 @@ TCard* DragCard = nullptr;
 bool PictureHover = false;
 bool NeedRedraw = false;
 bool ClickLock = false;
-bool FlashScreen = false;
-bool FlashCurrent = false;
-bool FlashHover = false;
-
-namespace {
-
-constexpr int kSlotPitch = 75;
-constexpr int kHomeInset = 5;
-constexpr int kRoadTop = 0;
-constexpr int kHandTop = 330;
-constexpr TCardRect kCurrentHome{5, 170, 70, 280};
-
-constexpr TCardRect HomeInBand(int bandTop, int j) {
-  const int left = kHomeInset + kSlotPitch * j;
-  const int top = bandTop + kHomeInset;
-  return {left, top, left + kCardWidth, top + kCardHeight};
-}
-
-constexpr std::array<TCardRect, kSlotCount> MakeHomeRects() {
-  std::array<TCardRect, kSlotCount> homes{};
-  for (int j = 0; j < kRoadSize; ++j) homes[static_cast<std::size_t>(j)] = HomeInBand(kRoadTop, j);
-  for (int j = 0; j < kHandSize; ++j) homes[static_cast<std::size_t>(kFirstHandSlot + j)] = HomeInBand(kHandTop, j);
-  homes[kCurrentSlot] = kCurrentHome;
-  return homes;
-}
-
-}  // namespace
-
-const std::array<TCard*, kSlotCount> Slots = {
-    &GameState.Road[0], &GameState.Road[1], &GameState.Road[2], &GameState.Road[3], &GameState.Road[4],
-    &GameState.Road[5], &GameState.Road[6], &GameState.Road[7], &GameState.Hand[0], &GameState.Hand[1],
-    &GameState.Hand[2], &GameState.Hand[3], &GameState.Hand[4], &GameState.Hand[5], &GameState.Hand[6],
-    &GameState.Hand[7], &GameState.Current};
-
-const std::array<TCardRect, kSlotCount> HomeRects = MakeHomeRects();
 
 bool Contains(const TCardRect& rect, int x, int y) {
   return rect.Left <= x && x < rect.Right && rect.Top <= y && y < rect.Bottom;
@@ -64,20 +29,7 @@ void ResetBoardState() {
   MouseX = -1;
   MouseY = -1;
   ClickLock = false;
-  FlashScreen = false;
-  FlashCurrent = false;
-  FlashHover = false;
-}
-
-int SlotIndexOf(const TCard* card) {
-  for (int i = 0; i < kSlotCount; ++i)
-    if (Slots[static_cast<std::size_t>(i)] == card) return i;
-  return -1;
-}
-
-bool IsHandSlot(const TCard* card) {
-  const int slot = SlotIndexOf(card);
-  return slot >= kFirstHandSlot && slot < kFirstHandSlot + kHandSize;
+  ClearFlashes();
 }
 
 TCard* FindCard(bool dropTarget) {
@@ -91,31 +43,4 @@ TCard* FindCard(bool dropTarget) {
     }
   }
   return nullptr;
-}
-
-void FlashHit(const TCharacter& character) {
-  if (&character == &GameState.Player)
-    FlashScreen = true;
-  else
-    FlashHover = true;
-  NeedRedraw = true;
-}
-
-void FlashCurrentCard() {
-  FlashCurrent = true;
-  NeedRedraw = true;
-}
-
-TCardRect EntryRect() {
-  TCardRect rect = GameState.Road[6].Rect;
-  rect.Left += kSlotPitch;
-  rect.Right += kSlotPitch;
-  if (rect.Left < kScreenRect.Right) rect = {605, 5, 670, 115};
-  return rect;
-}
-
-void ResetCardRect(TCard& card) { card.Rect = {0, 0, kCardWidth, kCardHeight}; }
-
-void ResetAllCardRects() {
-  for (TCard* card : Slots) ResetCardRect(*card);
 }

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cstring>
 
+#include "game/MessageLog.h"
 #include "view/Fonts.h"
 #include "view/Layout.h"
-#include "view/MessageLog.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "view/StatusLines.h"
 
 #include "cards/CardOperations.h"
-#include "game/Character.h"
+#include "cards/Character.h"
 #include "game/GameState.h"
 #include "game/StageTexts.h"
 #include "game/Stages.h"

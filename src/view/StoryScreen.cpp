@@ -61,6 +61,12 @@ void AddStoryLine(const std::string& text) {
   ++StoryLineCount;
 }
 
+void ShowStoryParagraph(const std::vector<std::string>& lines) {
+  ClearStoryLines();
+  for (const std::string& line : lines) AddStoryLine(line);
+  DrawStoryText();
+}
+
 // The lower area keeps this paragraph until the next one arrives.
 void DrawStoryText() {
   TDrelBitmap& backBuffer = *Pictures().BackBuffer;

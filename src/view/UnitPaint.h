@@ -6,6 +6,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 class PaintBox;
 class TDrelBitmap;
@@ -38,6 +39,8 @@ void ClearStoryLines();
 void AddStoryLine(const std::string& text);
 // Draws the lines into the story window's lower area; shown with the next story frame.
 void DrawStoryText();
+// A paragraph of the story replaces the one on show.
+void ShowStoryParagraph(const std::vector<std::string>& lines);
 // Regenerates the aurora strip from the colour at the bottom, darkening upward at random; rate
 // 100 or more keeps the whole column at the colour.
 void PaintAurora(int red, int green, int blue, int rate);

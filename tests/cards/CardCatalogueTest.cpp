@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "cards/CardCatalogue.h"
-#include "game/GameState.h"
 #include "support/TestSupport.h"
 
 namespace {
@@ -269,8 +268,7 @@ void ExpectEnemy(const TCharacter& foe, const char* name, const TValues& values)
 TEST(CardCatalogueTest, BuildsEveryCardAsTheCatalogueSays) {
   for (const TCatalogueCase& c : kCases) {
     SCOPED_TRACE(Utf8(c.Name) + " at level " + std::to_string(c.Level));
-    GameState.RoadEnd = c.RoadEnd;
-    const TCard card = BuildCard(c.Name, c.Level);
+    const TCard card = BuildCard(c.Name, c.Level, c.RoadEnd);
     EXPECT_EQ(1, card.Exists);
     EXPECT_SJIS_EQ(c.Name, card.Name.view());
     EXPECT_SJIS_EQ(c.Caption, card.Caption.view());
@@ -298,23 +296,20 @@ TEST(CardCatalogueTest, HasSixtyOneCardsAllBuildingAtEveryLevel) {
     if (std::find(names.begin(), names.end(), c.Name) == names.end()) names.push_back(c.Name);
   }
   EXPECT_EQ(61u, names.size());
-  GameState.RoadEnd = 0;
   for (std::string_view name : names) {
     for (int level : {0, 9, 99}) {
-      const TCard card = BuildCard(name, level);
+      const TCard card = BuildCard(name, level, 0);
       EXPECT_LE(card.Text.Length, 64) << Utf8(name);
       // Every byte is decided, padding included, so a save holds no leftovers.
-      const TCard again = BuildCard(name, level);
+      const TCard again = BuildCard(name, level, 0);
       EXPECT_EQ(0, std::memcmp(&card, &again, sizeof card)) << Utf8(name);
     }
   }
 }
 
 TEST(CardCatalogueTest, SpiritChangesWithThePlaceOnTheRoad) {
-  GameState.RoadEnd = 12;
-  const TCard near = BuildCard("精", 2);
-  GameState.RoadEnd = 13;
-  const TCard far = BuildCard("精", 2);
+  const TCard near = BuildCard("精", 2, 12);
+  const TCard far = BuildCard("精", 2, 13);
   EXPECT_NE(Utf8(near.Text.view()), Utf8(far.Text.view()));
   EXPECT_EQ(1, near.Foe.Destroy);
   EXPECT_EQ(0, far.Foe.Destroy);
@@ -323,11 +318,11 @@ TEST(CardCatalogueTest, SpiritChangesWithThePlaceOnTheRoad) {
 using CardCatalogueDeathTest = ::testing::Test;
 
 TEST(CardCatalogueDeathTest, RefusesNamesAndLevelsOutsideTheCatalogue) {
-  EXPECT_DEATH(BuildCard("石", 100), "Assertion failure \\(UnitCard, line");
-  EXPECT_DEATH(BuildCard("剣", -1), "Assertion failure \\(UnitCard, line");
-  EXPECT_DEATH(BuildCard("猫", 1), "Assertion failure \\(UnitCard, line");
-  EXPECT_DEATH(BuildCard("剣3", 1), "Assertion failure \\(UnitCard, line");
-  EXPECT_DEATH(BuildCard("", 1), "Assertion failure \\(UnitCard, line");
+  EXPECT_DEATH(BuildCard("石", 100, 0), "Assertion failure \\(UnitCard, line");
+  EXPECT_DEATH(BuildCard("剣", -1, 0), "Assertion failure \\(UnitCard, line");
+  EXPECT_DEATH(BuildCard("猫", 1, 0), "Assertion failure \\(UnitCard, line");
+  EXPECT_DEATH(BuildCard("剣3", 1, 0), "Assertion failure \\(UnitCard, line");
+  EXPECT_DEATH(BuildCard("", 1, 0), "Assertion failure \\(UnitCard, line");
 }
 
 }  // namespace

@@ -1,28 +1,32 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <initializer_list>
 #include <string>
 #include <vector>
 
 #include "cards/CardCatalogue.h"
 #include "cards/Hand.h"
-#include "game/GameState.h"
 #include "support/TestSupport.h"
 
 namespace {
 
+// The place on the road matters to the spirit only.
+constexpr std::int32_t kAnyPlace = 0;
+
 class HandTest : public ::testing::Test {
  protected:
-  void SetUp() override { GameState = TGameState{}; }
+  std::array<TCard, 8> hand_{};
 
   // The hand as captions, "-" for an empty slot.
-  static std::vector<std::string> Slots() {
+  std::vector<std::string> Slots() const {
     std::vector<std::string> slots;
-    for (const TCard& card : GameState.Hand) slots.push_back(card.Exists == 1 ? Utf8(card.Caption.view()) : "-");
+    for (const TCard& card : hand_) slots.push_back(card.Exists == 1 ? Utf8(card.Caption.view()) : "-");
     return slots;
   }
 
-  static void Put(int slot, const char* name, int level = 1) { GameState.Hand[slot] = BuildCard(name, level); }
+  void Put(int slot, const char* name, int level = 1) { hand_[slot] = BuildCard(name, level, kAnyPlace); }
+  void Add(const char* name, int level = 1) { AddToHand(hand_, BuildCard(name, level, kAnyPlace)); }
 };
 
 // Expected captions, written as game text, in UTF-8 like Slots().
@@ -33,56 +37,54 @@ std::vector<std::string> Captions(std::initializer_list<const char*> captions) {
 }
 
 TEST_F(HandTest, AddToHandFillsFromTheLastSlotDown) {
-  EXPECT_TRUE(HandHasRoom());
-  AddToHand(BuildCard("剣", 1));
-  AddToHand(BuildCard("盾", 2));
+  EXPECT_TRUE(HandHasRoom(hand_));
+  Add("剣");
+  Add("盾", 2);
   EXPECT_EQ(Captions({"-", "-", "-", "-", "-", "-", "[盾v2]", "[剣]"}), Slots());
   // A free slot between held cards is the highest free one.
   Put(0, "薬");
-  GameState.Hand[6].Exists = 0;
-  AddToHand(BuildCard("銭", 1));
+  hand_[6].Exists = 0;
+  Add("銭");
   EXPECT_EQ(Captions({"[薬]", "-", "-", "-", "-", "-", "[銭]", "[剣]"}), Slots());
 }
 
-TEST_F(HandTest, AddToHandKeepsTheRectangleAndRecalculatesThePlayer) {
-  TCard card = BuildCard("活", 3);
+TEST_F(HandTest, AddToHandKeepsTheRectangle) {
+  TCard card = BuildCard("活", 3, kAnyPlace);
   card.Rect = {300, 340, 365, 450};
-  AddToHand(card);
-  EXPECT_EQ(300, GameState.Hand[7].Rect.Left);
-  EXPECT_EQ(450, GameState.Hand[7].Rect.Bottom);
-  EXPECT_EQ(6, GameState.Player.Base.HPMax);
+  AddToHand(hand_, card);
+  EXPECT_EQ(300, hand_[7].Rect.Left);
+  EXPECT_EQ(450, hand_[7].Rect.Bottom);
 }
 
 TEST_F(HandTest, EightCardsFillTheHand) {
   for (int i = 0; i < 8; ++i) {
-    EXPECT_TRUE(HandHasRoom()) << i;
-    AddToHand(BuildCard("Ｈ", 1));
+    EXPECT_TRUE(HandHasRoom(hand_)) << i;
+    Add("Ｈ");
   }
-  EXPECT_FALSE(HandHasRoom());
-  EXPECT_EQ(8, GameState.Player.Base.HPMax);
+  EXPECT_FALSE(HandHasRoom(hand_));
 }
 
 TEST_F(HandTest, CompactHandMovesCardsTowardTheLastSlotInOrder) {
   Put(0, "剣");
   Put(3, "盾");
   Put(7, "薬");
-  CompactHand();
+  CompactHand(hand_);
   EXPECT_EQ(Captions({"-", "-", "-", "-", "-", "[剣]", "[盾]", "[薬]"}), Slots());
 }
 
 TEST_F(HandTest, CompactHandCarriesRectanglesAndLeavesAFullOrEmptyHandAlone) {
   Put(2, "剣");
-  GameState.Hand[2].Rect = {10, 20, 75, 130};
+  hand_[2].Rect = {10, 20, 75, 130};
   Put(6, "盾");
-  CompactHand();
+  CompactHand(hand_);
   EXPECT_EQ(Captions({"-", "-", "-", "-", "-", "-", "[剣]", "[盾]"}), Slots());
-  EXPECT_EQ(10, GameState.Hand[6].Rect.Left);
+  EXPECT_EQ(10, hand_[6].Rect.Left);
 
-  GameState = TGameState{};
-  CompactHand();
+  hand_ = {};
+  CompactHand(hand_);
   EXPECT_EQ(std::vector<std::string>(8, "-"), Slots());
   for (int i = 0; i < 8; ++i) Put(i, "跳", i + 1);
-  CompactHand();
+  CompactHand(hand_);
   EXPECT_EQ(Captions({"[跳]", "[跳v2]", "[跳v3]", "[跳v4]", "[跳v5]", "[跳v6]", "[跳v7]", "[跳v8]"}), Slots());
 }
 
@@ -90,7 +92,7 @@ using HandDeathTest = HandTest;
 
 TEST_F(HandDeathTest, AddingToAFullHandIsAProgrammingError) {
   for (int i = 0; i < 8; ++i) Put(i, "Ｈ");
-  EXPECT_DEATH(AddToHand(BuildCard("剣", 1)), "Assertion failure \\(UnitCard, line");
+  EXPECT_DEATH(Add("剣"), "Assertion failure \\(UnitCard, line");
 }
 
 }  // namespace

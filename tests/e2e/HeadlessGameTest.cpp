@@ -123,7 +123,7 @@ TEST_F(HeadlessGameTest, TwoClicksInOneTickActOnce) {
 TEST_F(HeadlessGameTest, SlowDragThroughTheHandShiftsTheCardsItPasses) {
   SaveGame([] {
     const char* names[] = {"跳", "剣", "薬", "盾", "Ｈ", "Ｈ", "Ｈ", "Ｈ"};
-    for (int j = 0; j < 8; ++j) GameState.Hand[j] = BuildCard(names[j], 1);
+    for (int j = 0; j < 8; ++j) GameState.Hand[j] = BuildCard(names[j], 1, GameState.RoadEnd);
   });
   std::string drag = Move(HandSlot(0)) + "down\nwait 50\n";
   for (int x = HandSlot(0)[0]; x <= HandSlot(3)[0]; x += 5) drag += "move " + std::to_string(x) + " 390\nwait 10\n";
@@ -149,7 +149,7 @@ TEST_F(HeadlessGameTest, CardDroppedOnVozIsEatenAndADoubleClickUsesAHandCard) {
 
 TEST_F(HeadlessGameTest, DoorOpensTheStoryWindowAndTheCloseButtonReturns) {
   SaveGame([] {
-    GameState.Current = BuildCard("扉", 0);
+    GameState.Current = BuildCard("扉", 0, GameState.RoadEnd);
     GameState.Player.Boost.Money = 2;
   });
   const TRun run = Play(kStart + Click(kCurrent) + "state\nstory\n" + Click({300, 380}) + "story\n" +
@@ -183,7 +183,7 @@ TEST_F(HeadlessGameTest, DeathReturnsToTheTitleAndASavedGameResumes) {
 TEST_F(HeadlessGameTest, GateEndsTheGameWithAnEndingAndAReport) {
   SaveGame([] {
     StandAt(1282);
-    GameState.Current = BuildCard("門", 1);
+    GameState.Current = BuildCard("門", 1, GameState.RoadEnd);
   });
   const TRun run = Play(kStart + Click(kCurrent) + "state\nstory\n" + Click(kCloseButton) + "state\n");
   ASSERT_EQ(run.status, 0) << run.err;
@@ -226,7 +226,7 @@ TEST_F(HeadlessGameTest, WithoutSoundsOrStoryTheGameGoesOnSilently) {
     if (entry.path().extension() == ".wav") fs::remove(entry.path());
   fs::remove("dat/story.c.txt");
   SaveGame([] {
-    GameState.Current = BuildCard("扉", 0);
+    GameState.Current = BuildCard("扉", 0, GameState.RoadEnd);
     GameState.Player.Boost.Money = 2;
   });
   const TRun run = Play(kStart + Click(kCurrent) + "story\nstate\n" + Click(kCloseButton) + Click(kEmptyPlace) +

@@ -6,22 +6,21 @@
 #include <vector>
 
 #include "cards/CardCatalogue.h"
-#include "cards/UnitBattle.h"
 #include "engine/ShiftJis.h"
 #include "game/BoardActions.h"
 #include "game/GameState.h"
-#include "shell/Scenes.h"
-#include "support/GameFolderFixture.h"
-#include "view/BoardState.h"
+#include "game/StoryRequest.h"
+#include "game/UnitBattle.h"
+#include "support/RulesFixture.h"
 
 namespace {
 
 constexpr TCardRect kCurrentHome{5, 170, 70, 280};
 
-class ActOnCurrentTest : public GameFolderTest {
+class ActOnCurrentTest : public RulesTest {
  protected:
   void SetUp() override {
-    GameFolderTest::SetUp();
+    RulesTest::SetUp();
     Hold(7, "Ｈ", 5);
     GameState.Player.HP = 5;
     GameState.Step = 30;
@@ -115,21 +114,21 @@ TEST_F(ActOnCurrentTest, RefusalsChangeNothing) {
     EXPECT_EQ(log, Log());
     EXPECT_EQ(sounds, Sounds());
     EXPECT_TRUE(Same(before, GameState));
-    EXPECT_FALSE(InStory);
+    EXPECT_EQ(std::nullopt, TakeStoryRequest());
   }
 }
 
-TEST_F(ActOnCurrentTest, ADoorTellsTheNextChapterAndLeavesAStone) {
+TEST_F(ActOnCurrentTest, ADoorAsksForItsChapterAndLeavesAStone) {
   const int stoneLevels[] = {0, 5, 5, 4, 4, 3, 3, 2, 2, 1, 1};
   for (int stage = 0; stage <= 10; ++stage) {
     SCOPED_TRACE(stage);
-    SetScene(kSceneMain);
     GameState.Stage = stage;
     StandOn("扉", stage, 3);
     MarkLog();
     ActOnCurrent();
-    EXPECT_TRUE(InStory);
-    EXPECT_EQ(Utf8("dat\\open.wav"), Sounds().back());
+    EXPECT_EQ("@Stage" + std::to_string(stage), TakeStoryRequest());
+    EXPECT_EQ(std::nullopt, TakeStoryRequest()) << "asked once";
+    EXPECT_TRUE(Sounds().empty()) << "the door sounds when the story opens";
     EXPECT_EQ(1, GameState.Player.Boost.Money);
     EXPECT_SJIS_EQ("石", GameState.Current.Name.view());
     EXPECT_EQ(stoneLevels[stage], GameState.Current.Level);
@@ -137,7 +136,6 @@ TEST_F(ActOnCurrentTest, ADoorTellsTheNextChapterAndLeavesAStone) {
     EXPECT_TRUE(Log().empty());
   }
   // The stone is free.
-  SetScene(kSceneMain);
   MarkLog();
   ActOnCurrent();
   EXPECT_EQ(Lines({"[石]を拾いました。"}), Log());
@@ -147,14 +145,16 @@ TEST_F(ActOnCurrentTest, TheGateEndsTheGameByTheScore) {
   const struct {
     int Gems;
     int Stone;
+    const char* Ending;
     const char* Report;
   } cases[] = {
-      {2, 0, "【Nevira.report】【クリアージュ】 スコア20点／Ending／1282歩／[珠][珠][　][　][　][　][　][Ｈv5]\r\n"},
-      {1, 9, "【Nevira.report】【クリア】 スコア19点／Ending／1282歩／[珠][石v9][　][　][　][　][　][Ｈv5]\r\n"},
+      {2, 0, "@EndingNevira",
+       "【Nevira.report】【クリアージュ】 スコア20点／Ending／1282歩／[珠][珠][　][　][　][　][　][Ｈv5]\r\n"},
+      {1, 9, "@EndingNormal",
+       "【Nevira.report】【クリア】 スコア19点／Ending／1282歩／[珠][石v9][　][　][　][　][　][Ｈv5]\r\n"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.Report);
-    SetScene(kSceneMain);
     Cleared = false;
     GameState.Stage = 11;
     GameState.Step = 1282;
@@ -165,8 +165,8 @@ TEST_F(ActOnCurrentTest, TheGateEndsTheGameByTheScore) {
     MarkLog();
     ActOnCurrent();
     EXPECT_TRUE(Cleared);
-    EXPECT_TRUE(InStory);
-    EXPECT_EQ(Utf8("dat\\open.wav"), Sounds().back());
+    EXPECT_EQ(c.Ending, TakeStoryRequest());
+    EXPECT_TRUE(Sounds().empty());
     EXPECT_EQ(Utf8(c.Report), Report());
     EXPECT_TRUE(Log().empty());
   }

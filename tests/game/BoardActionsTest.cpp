@@ -5,13 +5,13 @@
 #include <vector>
 
 #include "cards/CardCatalogue.h"
-#include "cards/UnitBattle.h"
 #include "engine/Random.h"
 #include "game/BoardActions.h"
 #include "game/GameState.h"
 #include "game/NewGame.h"
 #include "game/Road.h"
 #include "game/Stages.h"
+#include "game/UnitBattle.h"
 #include "support/RulesFixture.h"
 
 namespace {
@@ -31,7 +31,7 @@ class BoardActionsTest : public RulesTest {
 
 TEST_F(BoardActionsTest, GoingForwardMovesTheRoadAndLosesTheStepsGains) {
   StandAt(30);
-  GameState.Road[0] = BuildCard("剣", 3);
+  GameState.Road[0] = BuildCard("剣", 3, GameState.RoadEnd);
   GameState.Road[0].Rect = {5, 5, 70, 115};
   GameState.Player.Boost.Money = 3;
   GameState.Player.Boost.Attack = 5;

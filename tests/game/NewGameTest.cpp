@@ -10,6 +10,8 @@
 #include "engine/Random.h"
 #include "engine/Result.h"
 #include "engine/ShiftJis.h"
+#include "game/BoardPlaces.h"
+#include "game/CardChanges.h"
 #include "game/GameState.h"
 #include "game/NewGame.h"
 #include "game/Report.h"
@@ -68,7 +70,7 @@ TEST_F(NewGameTest, WithoutASaveTheGameBeginsWithAGreeting) {
 TEST_F(NewGameTest, ASavedGameContinuesWithoutAGreetingAndItsCardsGlideIn) {
   NewGame();
   StandAt(77);
-  ReplaceCard(GameState.Hand[3], BuildCard("侍", 2));
+  ReplaceCard(GameState.Hand[3], BuildCard("侍", 2, GameState.RoadEnd));
   GameState.Hand[3].Rect = {230, 335, 295, 445};
   Save();
   const TGameState saved = GameState;
@@ -126,9 +128,9 @@ TEST_F(NewGameTest, TheReportListsScoreStageStepAndHand) {
 
   GameState.Stage = 11;
   GameState.Step = 1282;
-  GameState.Hand[0] = BuildCard("石", 5);
-  GameState.Hand[1] = BuildCard("珠", 1);
-  GameState.Hand[2] = BuildCard("珠", 1);
+  GameState.Hand[0] = BuildCard("石", 5, GameState.RoadEnd);
+  GameState.Hand[1] = BuildCard("珠", 1, GameState.RoadEnd);
+  GameState.Hand[2] = BuildCard("珠", 1, GameState.RoadEnd);
   GameState.Hand[3].Exists = 0;
   WriteReport("【クリアージュ】");
   EXPECT_EQ(

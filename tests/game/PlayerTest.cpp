@@ -2,6 +2,7 @@
 
 #include "cards/CardCatalogue.h"
 #include "cards/CardOperations.h"
+#include "game/CardChanges.h"
 #include "game/GameState.h"
 #include "game/Player.h"
 #include "support/TestSupport.h"
@@ -14,7 +15,7 @@ class PlayerTest : public ::testing::Test {
     GameState = TGameState{};
     Dead = false;
   }
-  static void Put(int slot, const char* name, int level = 1) { GameState.Hand[slot] = BuildCard(name, level); }
+  static void Put(int slot, const char* name, int level = 1) { GameState.Hand[slot] = BuildCard(name, level, GameState.RoadEnd); }
 };
 
 TEST_F(PlayerTest, BaseIsTheSumOfTheHeldCards) {

@@ -27,7 +27,7 @@ class RoadTest : public ::testing::Test {
 
   // Gives the player a job through the hand, as taking the card would.
   static void TakeJob(const char* name) {
-    GameState.Hand[7] = BuildCard(name, 1);
+    GameState.Hand[7] = BuildCard(name, 1, GameState.RoadEnd);
     RecalcPlayerBase();
   }
 };
@@ -82,7 +82,7 @@ TEST_F(RoadTest, EachStageEndsAtItsDoorAndTheRoadAtTheGate) {
         << "step " << step;
   }
   EXPECT_EQ(Specs("門"), CardsSeenAt(1282, 20));
-  TCard slot = BuildCard("剣", 1);
+  TCard slot = BuildCard("剣", 1, GameState.RoadEnd);
   slot.Exists = 0;
   slot.Rect = {1, 2, 3, 4};
   const TCard before = slot;
@@ -187,7 +187,7 @@ TEST_F(RoadTest, ANewRoadHoldsThePrologue) {
 }
 
 TEST_F(RoadTest, TheNextCardGoesIntoTheFirstEmptySlot) {
-  for (TCard& slot : GameState.Road) slot = BuildCard("薬", 1);
+  for (TCard& slot : GameState.Road) slot = BuildCard("薬", 1, GameState.RoadEnd);
   GameState.Road[3].Exists = 0;
   GameState.Road[6].Exists = 0;
   GameState.RoadEnd = 49;
@@ -200,7 +200,7 @@ TEST_F(RoadTest, TheNextCardGoesIntoTheFirstEmptySlot) {
 using RoadDeathTest = RoadTest;
 
 TEST_F(RoadDeathTest, AFullRoadOrAStageWithoutAListStops) {
-  for (TCard& slot : GameState.Road) slot = BuildCard("薬", 1);
+  for (TCard& slot : GameState.Road) slot = BuildCard("薬", 1, GameState.RoadEnd);
   EXPECT_DEATH(GenerateNextRoadCard(), "Assertion failure \\(UnitStage, line");
   EXPECT_DEATH(HeldList(11), "Assertion failure \\(UnitStage, line");
   EXPECT_DEATH(UseList(-1), "Assertion failure \\(UnitStage, line");

@@ -19,11 +19,12 @@ namespace {
 TGameState SampleState() {
   GameState = TGameState{};
   GameState.Player.Name.assign("あなた");
-  for (int i = 0; i < 8; ++i) AddToHand(BuildCard("Ｈ", 1));
+  for (int i = 0; i < 8; ++i) AddToHand(GameState.Hand, BuildCard("Ｈ", 1, GameState.RoadEnd));
+  RecalcPlayerBase();
   GameState.Player.HP = 6;
   StandAt(50);
-  GameState.Road[2] = BuildCard("狼", 3);
-  GameState.Current = BuildCard("扉", 1);
+  GameState.Road[2] = BuildCard("狼", 3, GameState.RoadEnd);
+  GameState.Current = BuildCard("扉", 1, GameState.RoadEnd);
   GameState.Upgrade = 1;
   return GameState;
 }

@@ -12,6 +12,7 @@
 #include "engine/DrelSaveLoad.h"
 #include "engine/Random.h"
 #include "engine/Result.h"
+#include "game/CardChanges.h"
 #include "game/GameState.h"
 #include "game/NewGame.h"
 #include "game/Road.h"
@@ -28,8 +29,8 @@ namespace {
 TGameState PlayedState() {
   GameState = TGameState{};
   GameState.Player.Name.assign("あなた");
-  for (int i = 0; i < kHandSize; ++i) AddToHand(BuildCard("Ｈ", 1));
-  ReplaceCard(GameState.Hand[2], BuildCard("侍", 2));
+  for (int i = 0; i < kHandSize; ++i) AddToHand(GameState.Hand, BuildCard("Ｈ", 1, GameState.RoadEnd));
+  ReplaceCard(GameState.Hand[2], BuildCard("侍", 2, GameState.RoadEnd));
   RemoveCard(GameState.Hand[5]);
   GameState.Hand[5].Name.assign("?");  // stale bytes behind an empty slot are never read
   GameState.Hand[5].Level = -7;
@@ -37,8 +38,8 @@ TGameState PlayedState() {
   GameState.Stage = 1;
   GameState.RoadEnd = 49;
   for (int i = 0; i < kRoadSize; ++i) GenerateNextRoadCard();
-  GameState.Road[1] = BuildCard("狼", 3);
-  GameState.Current = BuildCard("扉", 1);
+  GameState.Road[1] = BuildCard("狼", 3, GameState.RoadEnd);
+  GameState.Current = BuildCard("扉", 1, GameState.RoadEnd);
   GameState.Player.HP = 5;
   GameState.Player.Boost.Money = 2;
   return GameState;
@@ -55,7 +56,7 @@ void Hold(TGameState& state, int slot, const TCard& card) {
 TCard SpiritDealtAt(std::int32_t place) {
   const std::int32_t roadEnd = GameState.RoadEnd;
   GameState.RoadEnd = place;
-  const TCard spirit = BuildCard("精", 3);
+  const TCard spirit = BuildCard("精", 3, GameState.RoadEnd);
   GameState.RoadEnd = roadEnd;
   return spirit;
 }
@@ -128,7 +129,7 @@ const TEdit kEdits[] = {
        s.Stage = 0;
        s.Step = 0;
        s.RoadEnd = 8;
-       Hold(s, 0, BuildCard("忍", 1));
+       Hold(s, 0, BuildCard("忍", 1, GameState.RoadEnd));
      },
      ""},
     {"ninja in hand before the first step",
@@ -136,7 +137,7 @@ const TEdit kEdits[] = {
        s.Stage = 0;
        s.Step = -1;
        s.RoadEnd = 7;
-       Hold(s, 0, BuildCard("忍", 1));
+       Hold(s, 0, BuildCard("忍", 1, GameState.RoadEnd));
      },
      "a ninja card before the first step"},
     {"ninja ahead before the first step",
@@ -144,7 +145,7 @@ const TEdit kEdits[] = {
        s.Stage = 0;
        s.Step = -8;
        s.RoadEnd = 0;
-       s.Road[3] = BuildCard("忍", 2);
+       s.Road[3] = BuildCard("忍", 2, GameState.RoadEnd);
      },
      "a ninja card before the first step"},
 };

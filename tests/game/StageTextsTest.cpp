@@ -96,10 +96,10 @@ class StageTextsHandTest : public ::testing::Test {
 };
 
 TEST_F(StageTextsHandTest, TheBoardsTextsFollowTheHandAtTheGate) {
-  AddToHand(BuildCard("珠", 1));
+  AddToHand(GameState.Hand, BuildCard("珠", 1, GameState.RoadEnd));
   EXPECT_EQ(StageTitle(11), StageTitle(11, 10));
   EXPECT_EQ(CompanionLine(11), CompanionLine(11, 10));
-  AddToHand(BuildCard("珠", 1));
+  AddToHand(GameState.Hand, BuildCard("珠", 1, GameState.RoadEnd));
   EXPECT_EQ(StageTitle(11), StageTitle(11, 20));
   EXPECT_EQ(CompanionLine(11), CompanionLine(11, 20));
   EXPECT_EQ(StageTitle(4), StageTitle(4, 0));

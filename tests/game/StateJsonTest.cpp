@@ -19,7 +19,7 @@ std::size_t Count(const std::string& text, const std::string& part) {
 TEST(StateJsonTest, ACardShowsEveryFieldUnderItsOwnName) {
   TGameState state{};
   GameState.RoadEnd = 0;
-  state.Road[0] = BuildCard("鵺", 2);
+  state.Road[0] = BuildCard("鵺", 2, GameState.RoadEnd);
   state.Road[0].Rect = {-5, 10, 60, 120};
   const std::string json = StateJson(state);
   const std::string expected =
@@ -40,7 +40,7 @@ TEST(StateJsonTest, OneObjectWithThePlayerTheSlotsAndTheCounters) {
   state.Player.Base.Job.assign("侍");
   state.Player.Base.HPMax = 8;
   state.Player.Boost.Money = -1;
-  state.Current = BuildCard("扉", 1);
+  state.Current = BuildCard("扉", 1, GameState.RoadEnd);
   state.Stage = 1;
   state.Step = 50;
   state.RoadEnd = 58;

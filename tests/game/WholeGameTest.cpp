@@ -11,12 +11,13 @@
 #include "game/BoardActions.h"
 #include "game/GameState.h"
 #include "game/Invariants.h"
+#include "game/MessageLog.h"
 #include "game/NewGame.h"
 #include "game/Player.h"
 #include "game/Stages.h"
-#include "shell/Scenes.h"
-#include "support/GameFolderFixture.h"
-#include "view/MessageLog.h"
+#include "game/StoryRequest.h"
+#include "story/UnitStory.h"
+#include "support/RulesFixture.h"
 
 namespace {
 
@@ -45,11 +46,12 @@ class TPolicy {
     } else if (here && current.Name.view() == "扉" && opensDoors_ && you.Boost.Money >= 2) {
       ActOnCurrent();
       ++doorsOpened_;
-      SetScene(kSceneMain);  // the chapter is read; back to the board
+      // The chapter is read and the window closed again.
+      EXPECT_EQ(StageLabel(GameState.Stage), TakeStoryRequest());
     } else if (TCard* coin = HandCardNamed("銭");
                here && current.Name.view() == "扉" && opensDoors_ && coin != nullptr) {
       UseHandCard(*coin);
-    } else if (here && WorthTaking(current) && HandHasRoom()) {
+    } else if (here && WorthTaking(current) && HandHasRoom(GameState.Hand)) {
       ActOnCurrent();
     } else {
       Advance();
@@ -67,7 +69,7 @@ class TPolicy {
   int doorsOpened_ = 0;
 };
 
-class WholeGameTest : public GameFolderTest {
+class WholeGameTest : public RulesTest {
  protected:
   // The rules that hold after every action.
   static void ExpectInvariants() { ASSERT_EQ(BrokenInvariant(GameState), ""); }
@@ -128,7 +130,7 @@ TEST_F(WholeGameTest, TheCollectorOpensDoorsAndReachesTheLongEnding) {
   const std::vector<std::string> stages = PlayToTheGate(collector);
   ASSERT_TRUE(Cleared);
   EXPECT_EQ(AllStages(), stages);
-  EXPECT_TRUE(InStory);
+  EXPECT_EQ(kEndingNeviraLabel, TakeStoryRequest());
   EXPECT_EQ(kGateStep, GameState.Step);
   EXPECT_GE(Score(), 20);
   EXPECT_GT(collector.DoorsOpened(), 0);
@@ -145,6 +147,7 @@ TEST_F(WholeGameTest, TheWalkerReachesTheShortEnding) {
   const std::vector<std::string> stages = PlayToTheGate(walker);
   ASSERT_TRUE(Cleared);
   EXPECT_EQ(AllStages(), stages);
+  EXPECT_EQ(kEndingNormalLabel, TakeStoryRequest());
   EXPECT_EQ(0, Score());
   EXPECT_TRUE(Report().starts_with(Utf8("【Nevira.report】【クリア】 スコア0点／Ending／1282歩／"))) << Report();
 }

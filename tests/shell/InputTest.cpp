@@ -164,7 +164,7 @@ TEST_F(InputTest, PickingUpAndDroppingInPlaceDoesNothingAndADoubleClickUsesTheCa
 TEST_F(InputTest, AClickOnTheCurrentCardActsOnIt) {
   EnterBoardWithDistinctHand();
   GameState.Hand[0].Exists = 0;
-  GameState.Current = BuildCard("剣", 2);
+  GameState.Current = BuildCard("剣", 2, GameState.RoadEnd);
   GameState.Current.Rect = HomeRects[kCurrentSlot];
   MoveToSlot(kCurrentSlot);
   HandleClick(false);

@@ -71,7 +71,7 @@ class PlayByMouseTest : public GameFolderTest {
       ++doorsOpened_;
     } else if (const int coin = HandSlotNamed("銭"); here && name == "扉" && coin >= 0) {
       UseHandSlot(coin);
-    } else if (here && HandHasRoom() && (name == "銭" || (name == "石" && current.Level >= 1))) {
+    } else if (here && HandHasRoom(GameState.Hand) && (name == "銭" || (name == "石" && current.Level >= 1))) {
       ClickCurrent();
     } else {
       GoForward();

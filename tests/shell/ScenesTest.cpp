@@ -1,6 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
+#include "cards/CardCatalogue.h"
+
 #include "engine/DrelTimer.h"
+#include "game/Flashes.h"
 #include "game/GameState.h"
 #include "platform/Clock.h"
 #include "platform/headless/HeadlessClock.h"
@@ -62,6 +68,18 @@ TEST_F(ScenesTest, TheBoardIsDrawnOnlyWhenSomethingChanged) {
   EXPECT_GT(Box().FramesCopied(), frames + 5);
 }
 
+TEST_F(ScenesTest, AFlashTheRulesAskForIsDrawnAtTheNextTick) {
+  SetScene(kSceneTitle);
+  HandleClick(false);
+  RestAllCards();
+  ASSERT_TRUE(SettleBoard(Box()));
+  const int frames = Box().FramesCopied();
+  FlashCurrentCard();
+  Tick();
+  EXPECT_EQ(frames + 1, Box().FramesCopied());
+  EXPECT_FALSE(FlashPending());
+}
+
 TEST_F(ScenesTest, EnteringTheBoardFindsTheCardUnderTheMouseAtOnce) {
   SetScene(kSceneTitle);
   HandleClick(false);
@@ -82,6 +100,55 @@ TEST_F(ScenesTest, EnteringTheStoryClearsTheCloseButtonsHover) {
   SetScene(kSceneStory);
   EXPECT_FALSE(CloseHover);
   EXPECT_FALSE(InTitle);
+}
+
+// What the story window shows, as UTF-8.
+std::vector<std::string> StoryShown() {
+  std::vector<std::string> lines;
+  for (int j = 0; j < StoryLineCount; ++j) lines.push_back(Utf8(StoryLines[static_cast<std::size_t>(j)]));
+  return lines;
+}
+
+TEST_F(ScenesTest, AClickOnADoorOpensItsChapterOnTheFirstParagraphAndThenTheDoorSounds) {
+  SetScene(kSceneTitle);
+  HandleClick(false);
+  GameState.Current = BuildCard("扉", 1, GameState.RoadEnd);
+  GameState.Player.Boost.Money = 2;
+  RestAllCards();
+  ASSERT_TRUE(SettleBoard(Box()));
+  MoveToSlot(kCurrentSlot);
+  MarkLog();
+  HandleClick(false);
+  EXPECT_TRUE(InStory);
+  const std::vector<std::string> first = StoryShown();
+  EXPECT_FALSE(first.empty());
+  ASSERT_FALSE(Sounds().empty());
+  EXPECT_EQ(Utf8("dat\\open.wav"), Sounds().back());
+  EXPECT_EQ(0, GameState.Player.Boost.Money);
+  EXPECT_SJIS_EQ("石", GameState.Current.Name.view());
+  // The next click in the window tells the next paragraph.
+  HandleMouseMove(300, 400);
+  HandleClick(false);
+  EXPECT_TRUE(InStory);
+  EXPECT_NE(first, StoryShown());
+}
+
+TEST_F(ScenesTest, TheGateOpensAnEndingThatCannotBeClosed) {
+  SetScene(kSceneTitle);
+  HandleClick(false);
+  GameState.Current = BuildCard("門", 1, GameState.RoadEnd);
+  RestAllCards();
+  ASSERT_TRUE(SettleBoard(Box()));
+  MoveToSlot(kCurrentSlot);
+  MarkLog();
+  HandleClick(false);
+  EXPECT_TRUE(Cleared);
+  EXPECT_TRUE(InStory);
+  EXPECT_FALSE(StoryShown().empty());
+  EXPECT_EQ(Utf8("dat\\open.wav"), Sounds().back());
+  HandleMouseMove(500, 20);
+  HandleClick(false);
+  EXPECT_TRUE(InStory);
 }
 
 using ScenesDeathTest = ScenesTest;

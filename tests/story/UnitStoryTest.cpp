@@ -3,32 +3,44 @@
 #include <fstream>
 #include <vector>
 
+#include <array>
+#include <filesystem>
+
 #include "engine/DrelCrypt.h"
 #include "platform/RecordingAudio.h"
 #include "story/UnitStory.h"
-#include "view/ViewFixture.h"
+#include "support/TestSupport.h"
 
 namespace {
 
+// The story window of these tests: what it was last told to show.
+std::vector<std::string> Shown;
+std::vector<std::array<int, 4>> Auroras;
+
+void RecordParagraph(const std::vector<std::string>& lines) { Shown = lines; }
+void RecordAurora(int red, int green, int blue, int rate) { Auroras.push_back({red, green, blue, rate}); }
+
 // A story of the game's shape, enciphered into the scratch game folder.
-class UnitStoryTest : public ViewTest {
+class UnitStoryTest : public ScratchFolderTest {
  protected:
   void SetUp() override {
-    ViewTest::SetUp();
+    ScratchFolderTest::SetUp();
+    std::filesystem::create_directory("dat");
     recording_ = &InstallRecordingAudio();
-    ClearStoryLines();  // as entering the story window does
+    Shown.clear();
+    Auroras.clear();
   }
   void TearDown() override {
     FreeStory();
-    ViewTest::TearDown();
+    ScratchFolderTest::TearDown();
   }
+
+  static void InitStory() { ::InitStory({RecordParagraph, RecordAurora}); }
 
   static void WriteStory(const std::vector<std::string>& plain) {
     std::ofstream out("dat/story.c.txt", std::ios::binary);
     for (const std::string& line : TDrelCrypt::EncipherLines(plain, "Quandetris")) out << line << "\r\n";
   }
-
-  static std::vector<std::string> Shown() { return {StoryLines.begin(), StoryLines.begin() + StoryLineCount}; }
 
   RecordingAudio* recording_ = nullptr;
 };
@@ -77,67 +89,66 @@ const std::vector<std::string> kStory = {
 TEST_F(UnitStoryTest, DoorsTellTheirStageAParagraphAClick) {
   WriteStory(kStory);
   InitStory();
-  JumpToStage(3);
+  JumpTo(StageLabel(3));
   StoryClick();
-  EXPECT_EQ(Shown(), (std::vector<std::string>{"三の一", "三の二"}));
+  EXPECT_EQ(Shown, (std::vector<std::string>{"三の一", "三の二"}));
   EXPECT_TRUE(recording_->Played().empty());
   StoryClick();
-  EXPECT_EQ(Shown(), (std::vector<std::string>{"三の三"}));
+  EXPECT_EQ(Shown, (std::vector<std::string>{"三の三"}));
   EXPECT_EQ(recording_->Played(), (std::vector<std::string>{"dat\\風.wav"}));
   StoryClick();  // the stop: the window keeps the last paragraph
   StoryClick();
-  EXPECT_EQ(Shown(), (std::vector<std::string>{"三の三"}));
+  EXPECT_EQ(Shown, (std::vector<std::string>{"三の三"}));
 }
 
 TEST_F(UnitStoryTest, LongParagraphComesInPiecesOfSix) {
   WriteStory(kStory);
   InitStory();
-  JumpToStage(4);
+  JumpTo(StageLabel(4));
   StoryClick();
-  EXPECT_EQ(Shown().size(), 6u);
+  EXPECT_EQ(Shown.size(), 6u);
   StoryClick();
-  EXPECT_EQ(Shown(), (std::vector<std::string>{"7", "8"}));
+  EXPECT_EQ(Shown, (std::vector<std::string>{"7", "8"}));
 }
 
 TEST_F(UnitStoryTest, BadCommandStopsTheSectionSilently) {
   WriteStory(kStory);
   InitStory();
-  JumpToEndingNevira();
+  JumpTo(kEndingNeviraLabel);
   StoryClick();  // two file names for #Wave: the section stops before its text
-  EXPECT_TRUE(Shown().empty());
+  EXPECT_TRUE(Shown.empty());
   EXPECT_TRUE(recording_->Played().empty());
 }
 
 TEST_F(UnitStoryTest, AuroraTakesWholeNumbersUpToTwoFiftyFive) {
   WriteStory(kStory);
   InitStory();
-  JumpToEndingNormal();
+  JumpTo(kEndingNormalLabel);
   StoryClick();
-  EXPECT_EQ(Shown(), (std::vector<std::string>{"白"}));
-  Cleared = true;  // no close button over the aurora
-  DrawStoryFrame();
-  EXPECT_EQ(At(300, 0), PixelWhite);  // rate 100 keeps every column white to the top
-  StoryClick();                       // 256 is refused, and the section stops there
-  EXPECT_EQ(Shown(), (std::vector<std::string>{"白"}));
+  EXPECT_EQ(Shown, (std::vector<std::string>{"白"}));
+  EXPECT_EQ(Auroras, (std::vector<std::array<int, 4>>{{255, 255, 255, 100}}));
+  StoryClick();  // 256 is refused, and the section stops there
+  EXPECT_EQ(Shown, (std::vector<std::string>{"白"}));
+  EXPECT_EQ(1u, Auroras.size());
 }
 
 TEST_F(UnitStoryTest, MissingLabelKeepsThePlaceButClearsTheStop) {
   WriteStory(kStory);
   InitStory();
-  JumpToStage(0);
+  JumpTo(StageLabel(0));
   StoryClick();
   StoryClick();    // reaches the stop after 零の一
-  JumpToStage(9);  // no such section
+  JumpTo(StageLabel(9));  // no such section
   StoryClick();
-  EXPECT_EQ(Shown(), (std::vector<std::string>{"三の一", "三の二"})) << "goes on after the last stop";
+  EXPECT_EQ(Shown, (std::vector<std::string>{"三の一", "三の二"})) << "goes on after the last stop";
 }
 
 TEST_F(UnitStoryTest, WithoutAStoryFileTheWindowStaysSilent) {
   InitStory();
-  JumpToStage(0);
+  JumpTo(StageLabel(0));
   StoryClick();
   StoryClick();
-  EXPECT_TRUE(Shown().empty());
+  EXPECT_TRUE(Shown.empty());
 }
 
 TEST_F(UnitStoryTest, DamagedStoryFileIsSilentToo) {
@@ -147,7 +158,7 @@ TEST_F(UnitStoryTest, DamagedStoryFileIsSilentToo) {
   file.put('!');
   file.close();
   InitStory();
-  JumpToStage(3);
+  JumpTo(StageLabel(3));
   StoryClick();
-  EXPECT_TRUE(Shown().empty());
+  EXPECT_TRUE(Shown.empty());
 }

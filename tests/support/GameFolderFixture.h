@@ -34,7 +34,7 @@ class GameFolderTest : public RulesTest {
     std::string result;
     BuildPictures(*box_, result);
     ASSERT_EQ(kSuccess, result) << Utf8(result);
-    InitStory();
+    InitStory({ShowStoryParagraph, PaintAurora});
   }
   void TearDown() override {
     FreeStory();

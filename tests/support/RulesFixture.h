@@ -12,14 +12,15 @@
 
 #include "cards/CardCatalogue.h"
 #include "engine/DrelSaveLoad.h"
+#include "game/Flashes.h"
 #include "game/GameState.h"
+#include "game/MessageLog.h"
 #include "game/Player.h"
 #include "game/Road.h"
 #include "game/Stages.h"
+#include "game/StoryRequest.h"
 #include "platform/RecordingAudio.h"
 #include "support/TestSupport.h"
-#include "view/BoardState.h"
-#include "view/MessageLog.h"
 
 // The player stands on step, with the road ahead made as walking there would have made it.
 inline void StandAt(std::int32_t step) {
@@ -48,7 +49,8 @@ class RulesTest : public ScratchFolderTest {
     InBattle = false;
     Dead = false;
     Cleared = false;
-    ResetBoardState();
+    ClearFlashes();
+    TakeStoryRequest();
     audio_ = &InstallRecordingAudio();
     ResetMessages();
     MarkLog();
@@ -82,12 +84,12 @@ class RulesTest : public ScratchFolderTest {
   // Puts a card into a hand slot, as taking it would, and returns the slot.
   static TCard& Hold(int slot, const char* name, int level) {
     TCard& card = GameState.Hand[slot];
-    card = BuildCard(name, level);
+    card = BuildCard(name, level, GameState.RoadEnd);
     RecalcPlayerBase();
     return card;
   }
   static TCard& Stand(const char* name, int level) {
-    GameState.Current = BuildCard(name, level);
+    GameState.Current = BuildCard(name, level, GameState.RoadEnd);
     return GameState.Current;
   }
 

@@ -13,8 +13,8 @@
 #include "engine/DrelSaveLoad.h"
 #include "engine/Result.h"
 #include "game/GameState.h"
-#include "support/RulesFixture.h"
 #include "game/SaveImage.h"
+#include "support/RulesFixture.h"
 #include "support/TestSupport.h"
 
 namespace {
@@ -31,10 +31,11 @@ class NeviraSaveTest : public ScratchFolderTest {
     ScratchFolderTest::SetUp();
     GameState = TGameState{};
     GameState.Player.Name.assign("あなた");
-    for (int i = 0; i < 8; ++i) AddToHand(BuildCard("Ｈ", 1));
+    for (int i = 0; i < 8; ++i) AddToHand(GameState.Hand, BuildCard("Ｈ", 1, GameState.RoadEnd));
+    RecalcPlayerBase();
     GameState.Player.HP = 8;
     StandAt(3);
-    GameState.Road[0] = BuildCard("犬", 1);
+    GameState.Road[0] = BuildCard("犬", 1, GameState.RoadEnd);
     std::string result;
     TDrelSaveLoad::SaveBlock(&GameState, kGameStateSize, result);
     ASSERT_EQ(kSuccess, result);

@@ -3,7 +3,8 @@
 #include <vector>
 
 #include "cards/CardOperations.h"
-#include "game/Character.h"
+#include "cards/Character.h"
+#include "game/Flashes.h"
 #include "game/StageTexts.h"
 #include "view/CardImages.h"
 #include "view/Layout.h"
@@ -111,7 +112,6 @@ TEST_F(BoardDrawing_, StruckCardsShowAsBlackBlocksForOneDrawing) {
   DrawBoard();
   FlashCurrentCard();
   FlashHit(road.Foe);
-  EXPECT_TRUE(NeedRedraw);
   DrawBoard();
   for (const TCard* card : {&current, &road})
     for (int y = card->Rect.Top; y < card->Rect.Bottom; y += 7)

@@ -23,29 +23,6 @@ class BoardStateTest : public ::testing::Test {
 
 }  // namespace
 
-TEST_F(BoardStateTest, HomesLieInTheirBands) {
-  struct Case {
-    int slot;
-    TCardRect home;
-  };
-  const Case cases[] = {
-      {0, {5, 5, 70, 115}},       {7, {530, 5, 595, 115}}, {8, {5, 335, 70, 445}},
-      {15, {530, 335, 595, 445}}, {16, {5, 170, 70, 280}},
-  };
-  for (const Case& c : cases) {
-    const TCardRect& home = HomeRects[static_cast<std::size_t>(c.slot)];
-    EXPECT_EQ(home.Left, c.home.Left) << c.slot;
-    EXPECT_EQ(home.Top, c.home.Top) << c.slot;
-    EXPECT_EQ(home.Right, c.home.Right) << c.slot;
-    EXPECT_EQ(home.Bottom, c.home.Bottom) << c.slot;
-  }
-  EXPECT_EQ(Slots[8], &GameState.Hand[0]);
-  EXPECT_EQ(Slots[16], &GameState.Current);
-  EXPECT_TRUE(IsHandSlot(&GameState.Hand[7]));
-  EXPECT_FALSE(IsHandSlot(&GameState.Current));
-  EXPECT_FALSE(IsHandSlot(&GameState.Road[7]));
-}
-
 TEST_F(BoardStateTest, HoverFindsExistingCardsByTheirRectangle) {
   MouseAt(-1, -1);
   EXPECT_EQ(FindCard(false), nullptr);
@@ -73,39 +50,4 @@ TEST_F(BoardStateTest, OverlapIsStrict) {
   const TCardRect onePixel{467, 150, 532, 260};
   EXPECT_FALSE(Overlaps(touching, kPictureRect));
   EXPECT_TRUE(Overlaps(onePixel, kPictureRect));
-}
-
-TEST_F(BoardStateTest, EntryRectStartsRightOfRoadSixOrJustOffTheEdge) {
-  GameState.Road[6].Rect = {455, 5, 520, 115};
-  const TCardRect atRest = EntryRect();
-  EXPECT_EQ(atRest.Left, 605);
-  EXPECT_EQ(atRest.Right, 670);
-  GameState.Road[6].Rect = {550, 5, 615, 115};
-  const TCardRect gliding = EntryRect();
-  EXPECT_EQ(gliding.Left, 625);
-  EXPECT_EQ(gliding.Right, 690);
-  EXPECT_EQ(gliding.Top, 5);
-}
-
-TEST_F(BoardStateTest, FlashesAskForADrawing) {
-  FlashHit(GameState.Player);
-  EXPECT_TRUE(FlashScreen);
-  EXPECT_FALSE(FlashHover);
-  EXPECT_TRUE(NeedRedraw);
-  ResetBoardState();
-  FlashHit(GameState.Current.Foe);
-  EXPECT_FALSE(FlashScreen);
-  EXPECT_TRUE(FlashHover);
-  FlashCurrentCard();
-  EXPECT_TRUE(FlashCurrent);
-}
-
-TEST_F(BoardStateTest, ResetAllCardRectsSendsEveryCardToTheCorner) {
-  ResetAllCardRects();
-  for (TCard* card : Slots) {
-    EXPECT_EQ(card->Rect.Left, 0);
-    EXPECT_EQ(card->Rect.Top, 0);
-    EXPECT_EQ(card->Rect.Right, 65);
-    EXPECT_EQ(card->Rect.Bottom, 110);
-  }
 }

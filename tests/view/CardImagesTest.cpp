@@ -86,7 +86,7 @@ TEST_F(CardImages_, FacesAreShadedInTheColourOfTheirKind) {
       {"Ｈ", [](int v) { return MakePixel(v, v, v); }},          // 抱えると
   };
   for (const Case& c : cases) {
-    TCard card = BuildCard(c.name, 1);
+    TCard card = BuildCard(c.name, 1, GameState.RoadEnd);
     card.Exists = 1;
     GameState.Current = card;
     const TDrelBitmap& image = *RenderCardImage(Cache(), GameState.Current).Image;
@@ -112,7 +112,7 @@ TEST_F(CardImages_, LevelLabelsStandRightOfColumn33UpToLevel9AndFromColumn19From
   };
   const Case cases[] = {{0, 33, 64}, {2, 33, 64}, {9, 33, 64}, {10, 19, 64}, {99, 19, 64}};
   for (const Case& c : cases) {
-    GameState.Current = BuildCard("薬", c.level);
+    GameState.Current = BuildCard("薬", c.level, GameState.RoadEnd);
     const TDrelBitmap& image = *RenderCardImage(Cache(), GameState.Current).Image;
     int left = 65;
     int right = -1;
@@ -131,10 +131,10 @@ TEST_F(CardImages_, LevelLabelsStandRightOfColumn33UpToLevel9AndFromColumn19From
 }
 
 TEST_F(CardImages_, ProgrammingErrors) {
-  GameState.Current = BuildCard("薬", 1);
+  GameState.Current = BuildCard("薬", 1, GameState.RoadEnd);
   GameState.Current.Level = 100;
   EXPECT_DEATH(RenderCardImage(Cache(), GameState.Current), "Assertion failure \\(UnitPaint");
-  GameState.Current = BuildCard("薬", 1);
+  GameState.Current = BuildCard("薬", 1, GameState.RoadEnd);
   GameState.Current.Exists = 0;
   EXPECT_DEATH(RenderCardImage(Cache(), GameState.Current), "Assertion failure \\(UnitPaint");
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "game/Flashes.h"
 #include "platform/BmpWriter.h"
 #include "view/PixelEffects.h"
 #include "view/ViewFixture.h"

@@ -144,6 +144,20 @@ TEST_F(Screens_, StoryTextShowsUpToSixLinesOnBlack) {
     for (int x = 0; x < 600; ++x) ASSERT_EQ(At(x, y), PixelBlack);
 }
 
+TEST_F(Screens_, AStoryParagraphReplacesTheOneOnShow) {
+  ShowStoryParagraph({"一行目", "二行目", "三行目"});
+  ShowStoryParagraph({"次の段落"});
+  ASSERT_EQ(StoryLineCount, 1);
+  EXPECT_SJIS_EQ("次の段落", StoryLines[0]);
+  int inkFirst = 0;
+  for (int y = 316; y < 334; ++y)
+    for (int x = 0; x < 600; ++x) inkFirst += At(x, y) != PixelBlack;
+  EXPECT_GT(inkFirst, 20);
+  // the earlier paragraph's second and third lines are gone
+  for (int y = 336; y < 376; ++y)
+    for (int x = 0; x < 600; ++x) ASSERT_EQ(At(x, y), PixelBlack) << x << ", " << y;
+}
+
 TEST_F(Screens_, AuroraOutsideItsRangeIsAProgrammingError) {
   EXPECT_DEATH(PaintAurora(256, 0, 0, 0), "Assertion failure \\(UnitPaint");
   EXPECT_DEATH(PaintAurora(0, 0, 0, -1), "Assertion failure \\(UnitPaint");

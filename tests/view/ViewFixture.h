@@ -14,11 +14,11 @@
 #include "engine/Random.h"
 #include "engine/Result.h"
 #include "game/GameState.h"
+#include "game/MessageLog.h"
 #include "platform/BmpWriter.h"
 #include "platform/PaintBox.h"
 #include "support/TestSupport.h"
 #include "view/BoardState.h"
-#include "view/MessageLog.h"
 #include "view/Pictures.h"
 #include "view/UnitPaint.h"
 
@@ -54,7 +54,7 @@ class ViewTest : public ScratchFolderTest {
   // A card built from its name, resting at the slot's home.
   static TCard& Put(int slot, const char* name, int level) {
     TCard& card = *Slots[static_cast<std::size_t>(slot)];
-    card = BuildCard(name, level);
+    card = BuildCard(name, level, GameState.RoadEnd);
     card.Rect = HomeRects[static_cast<std::size_t>(slot)];
     return card;
   }

@@ -5,6 +5,7 @@
 #include "engine/DrelBmp.h"
 #include "engine/ShiftJis.h"
 #include "game/GameState.h"
+#include "game/MessageLog.h"
 #include "game/StateJson.h"
 #include "platform/Audio.h"
 #include "platform/BmpWriter.h"
@@ -12,7 +13,6 @@
 #include "platform/RecordingAudio.h"
 #include "platform/Window.h"
 #include "view/BoardState.h"
-#include "view/MessageLog.h"
 #include "view/UnitPaint.h"
 
 namespace {

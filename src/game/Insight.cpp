@@ -1,14 +1,15 @@
 #include "cards/CardCatalogue.h"
 #include "cards/CardOperations.h"
-#include "cards/Feedback.h"
-#include "cards/SpecialUses.h"
+#include "game/CardChanges.h"
+#include "game/Feedback.h"
 #include "game/GameState.h"
-#include "view/MessageLog.h"
+#include "game/MessageLog.h"
+#include "game/SpecialUses.h"
 
 void Insight(TCard& card) {
   for (TCard& held : GameState.Hand) {
     if (!IsSet(held.Exists) || (held.Name.view() != "商" && held.Name.view() != "司")) continue;
-    ReplaceCard(held, BuildCard("数", card.Level));
+    ReplaceCard(held, BuildCard("数", card.Level, GameState.RoadEnd));
     RemoveCard(card);
     PlayOnce("dat\\cap_tiron02-2.wav");
     AddMessage("数学者になった。");

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "view/MessageLog.h"
+#include "game/MessageLog.h"
 
 namespace {
 

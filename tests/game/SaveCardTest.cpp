@@ -5,13 +5,13 @@
 #include <string>
 
 #include "cards/CardCatalogue.h"
-#include "cards/SaveCard.h"
-#include "cards/UnitBattle.h"
-#include "cards/UseCard.h"
 #include "engine/DrelSaveLoad.h"
 #include "engine/Result.h"
 #include "engine/ShiftJis.h"
 #include "game/GameState.h"
+#include "game/SaveCard.h"
+#include "game/UnitBattle.h"
+#include "game/UseCard.h"
 #include "support/RulesFixture.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "cards/UnitBattle.h"
+#include "game/UnitBattle.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -6,12 +6,13 @@
 
 #include "cards/CardCatalogue.h"
 #include "cards/CardOperations.h"
-#include "cards/Feedback.h"
-#include "game/Character.h"
+#include "cards/Character.h"
+#include "game/CardChanges.h"
+#include "game/Feedback.h"
+#include "game/Flashes.h"
 #include "game/GameState.h"
+#include "game/MessageLog.h"
 #include "game/Player.h"
-#include "view/BoardState.h"
-#include "view/MessageLog.h"
 
 namespace {
 
@@ -118,7 +119,7 @@ void WinBattle() {
   PlayOnce("dat\\cap_tiron03-2.wav");
   AddMessage("勝った。");
   // The merchant and the mathematician are paid double.
-  ReplaceCard(GameState.Current, BuildCard("銭", HasMoneyJob() ? 2 : 1));
+  ReplaceCard(GameState.Current, BuildCard("銭", HasMoneyJob() ? 2 : 1, GameState.RoadEnd));
   InBattle = false;
 }
 

@@ -1,14 +1,14 @@
-#include "cards/SaveCard.h"
+#include "game/SaveCard.h"
 
 #include <string>
 
-#include "cards/CardUses.h"
-#include "cards/Feedback.h"
 #include "engine/DrelSaveLoad.h"
 #include "engine/Result.h"
+#include "game/CardUses.h"
+#include "game/Feedback.h"
 #include "game/GameState.h"
+#include "game/MessageLog.h"
 #include "game/Report.h"
-#include "view/MessageLog.h"
 
 void SaveGame(TCard& card, bool consume, bool hpCost) {
   if (InBattle) {

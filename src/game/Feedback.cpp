@@ -1,7 +1,7 @@
-#include "cards/Feedback.h"
+#include "game/Feedback.h"
 
 #include "engine/DrelWave.h"
-#include "view/MessageLog.h"
+#include "game/MessageLog.h"
 
 void PlayOnce(const std::string& fileName) { TDrelWave::Play(fileName, false); }
 

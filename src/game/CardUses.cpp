@@ -1,12 +1,13 @@
-#include "cards/CardUses.h"
+#include "game/CardUses.h"
 
 #include <string>
 
 #include "cards/CardOperations.h"
-#include "cards/Feedback.h"
+#include "game/CardChanges.h"
+#include "game/Feedback.h"
 #include "game/GameState.h"
+#include "game/MessageLog.h"
 #include "game/Player.h"
-#include "view/MessageLog.h"
 
 void ConsumeOne(TCard& card) {
   if (card.Level <= 1)

@@ -1,4 +1,4 @@
-#include "view/MessageLog.h"
+#include "game/MessageLog.h"
 
 #include <algorithm>
 

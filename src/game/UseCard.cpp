@@ -1,4 +1,4 @@
-#include "cards/UseCard.h"
+#include "game/UseCard.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -7,15 +7,16 @@
 
 #include "cards/CardCatalogue.h"
 #include "cards/CardOperations.h"
-#include "cards/CardUses.h"
-#include "cards/Feedback.h"
-#include "cards/SaveCard.h"
-#include "cards/Situations.h"
-#include "cards/SpecialUses.h"
+#include "cards/Character.h"
 #include "engine/Assert.h"
-#include "game/Character.h"
+#include "game/CardChanges.h"
+#include "game/CardUses.h"
+#include "game/Feedback.h"
 #include "game/GameState.h"
-#include "view/MessageLog.h"
+#include "game/MessageLog.h"
+#include "game/SaveCard.h"
+#include "game/Situations.h"
+#include "game/SpecialUses.h"
 
 namespace {
 
@@ -117,7 +118,7 @@ void UsePlasma(TCard& card) {
 }
 
 // The spring never runs dry.
-void UseSpring(TCard& card) { GenerateCard(card, BuildCard("流", card.Level)); }
+void UseSpring(TCard& card) { GenerateCard(card, BuildCard("流", card.Level, GameState.RoadEnd)); }
 
 void UseJoblessJob(TCard&) { Refuse(kRefusalSound, kCannotUseCard); }
 
@@ -130,7 +131,7 @@ void UseJuggler(TCard&) { Reversal(); }
 void UseNinja(TCard& card) {
   DREL_ASSERT(GameState.Step >= 0, kUnit);
   constexpr std::string_view kGifts[] = {"流", "早", "活", "符"};
-  GenerateCard(card, BuildCard(kGifts[GameState.Step % 4], card.Level));
+  GenerateCard(card, BuildCard(kGifts[GameState.Step % 4], card.Level, GameState.RoadEnd));
 }
 
 void UseThrow(TCard& card) {

@@ -4,7 +4,7 @@
 #include <cstring>
 #include <functional>
 
-#include "game/Character.h"
+#include "cards/Character.h"
 #include "support/TestSupport.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "game/Character.h"
+#include "cards/Character.h"
 
 #include <algorithm>
 

@@ -1,8 +1,8 @@
 #include "cards/CardOperations.h"
-#include "cards/Feedback.h"
-#include "cards/SpecialUses.h"
+#include "game/Feedback.h"
 #include "game/GameState.h"
-#include "view/MessageLog.h"
+#include "game/MessageLog.h"
+#include "game/SpecialUses.h"
 
 namespace {
 

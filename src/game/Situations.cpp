@@ -1,16 +1,16 @@
-#include "cards/Situations.h"
+#include "game/Situations.h"
 
 #include <algorithm>
 #include <cstdint>
 #include <string>
 #include <string_view>
 
-#include "cards/Feedback.h"
+#include "cards/Character.h"
 #include "engine/Assert.h"
-#include "game/Character.h"
+#include "game/Feedback.h"
+#include "game/Flashes.h"
 #include "game/GameState.h"
-#include "view/BoardState.h"
-#include "view/MessageLog.h"
+#include "game/MessageLog.h"
 
 namespace {
 

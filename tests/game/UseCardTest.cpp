@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "cards/CardCatalogue.h"
-#include "cards/CardUses.h"
-#include "cards/UnitBattle.h"
-#include "cards/UseCard.h"
+#include "game/CardUses.h"
 #include "game/GameState.h"
+#include "game/UnitBattle.h"
+#include "game/UseCard.h"
 #include "support/RulesFixture.h"
 
 namespace {

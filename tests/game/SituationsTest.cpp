@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "cards/CardCatalogue.h"
-#include "cards/Situations.h"
 #include "game/GameState.h"
+#include "game/Situations.h"
 #include "support/RulesFixture.h"
 
 namespace {

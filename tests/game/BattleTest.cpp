@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "cards/CardCatalogue.h"
-#include "cards/UnitBattle.h"
-#include "cards/UseCard.h"
 #include "game/BoardActions.h"
 #include "game/GameState.h"
+#include "game/UnitBattle.h"
+#include "game/UseCard.h"
 #include "support/RulesFixture.h"
 
 namespace {

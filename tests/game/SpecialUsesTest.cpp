@@ -4,12 +4,12 @@
 #include <vector>
 
 #include "cards/CardCatalogue.h"
-#include "cards/UnitBattle.h"
-#include "cards/UseCard.h"
 #include "engine/Random.h"
 #include "game/GameState.h"
 #include "game/Road.h"
 #include "game/Stages.h"
+#include "game/UnitBattle.h"
+#include "game/UseCard.h"
 #include "support/RulesFixture.h"
 
 namespace {
@@ -74,11 +74,11 @@ TEST_F(SpecialUsesTest, TheLeapStopsAtTheEndOfTheWorld) {
 
 TEST_F(SpecialUsesTest, TheReversalTurnsTheRoadUpToItsLastOrdinaryCard) {
   for (TCard& slot : GameState.Road) slot.Exists = 0;
-  GameState.Road[0] = BuildCard("犬", 1);
+  GameState.Road[0] = BuildCard("犬", 1, GameState.RoadEnd);
   GameState.Road[0].Rect = {5, 5, 70, 115};
-  GameState.Road[1] = BuildCard("剣", 1);
+  GameState.Road[1] = BuildCard("剣", 1, GameState.RoadEnd);
   GameState.Road[1].Rect = {80, 5, 145, 115};
-  GameState.Road[3] = BuildCard("門", 1);
+  GameState.Road[3] = BuildCard("門", 1, GameState.RoadEnd);
   TCard& juggler = Hold(0, "奇", 1);
   UseCard(juggler);
   EXPECT_EQ(Lines({"ヘンテコ～ッ"}), Log());
@@ -102,7 +102,7 @@ TEST_F(SpecialUsesTest, TheReversalOfAFullRoadTurnsAllEight) {
 
 TEST_F(SpecialUsesTest, TheReversalBesideTheGateAloneMovesNothing) {
   for (TCard& slot : GameState.Road) slot.Exists = 0;
-  GameState.Road[0] = BuildCard("門", 1);
+  GameState.Road[0] = BuildCard("門", 1, GameState.RoadEnd);
   UseCard(Hold(0, "奇", 1));
   EXPECT_SJIS_EQ("門", GameState.Road[0].Name.view());
   EXPECT_EQ(0, GameState.Road[1].Exists);

@@ -1,12 +1,13 @@
 #include <string>
 
 #include "cards/CardOperations.h"
-#include "cards/Feedback.h"
-#include "cards/SpecialUses.h"
 #include "game/BoardActions.h"
+#include "game/CardChanges.h"
+#include "game/Feedback.h"
 #include "game/GameState.h"
+#include "game/MessageLog.h"
+#include "game/SpecialUses.h"
 #include "game/Stages.h"
-#include "view/MessageLog.h"
 
 void Leap(TCard& card) {
   const std::int32_t steps = card.Level;
