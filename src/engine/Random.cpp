@@ -2,16 +2,14 @@
 
 #include <time.h>
 
-#include <random>
-
-#include "engine/Assert.h"
-
 namespace {
-std::mt19937& Generator() {
-  static std::mt19937 generator{5489u};
-  return generator;
-}
+
+// Every seed uses one stream; with it, seed 42 gives the reference implementation's own example.
+constexpr std::uint64_t kStream = 54;
+
 }  // namespace
+
+TPcg32 ProgramRandom{5489u, kStream};
 
 // <chrono> cannot be used here: under C++20 it holds a "µ" that Shift-JIS lacks.
 void RandomizeFromClock() {
@@ -20,9 +18,4 @@ void RandomizeFromClock() {
   SeedRandom(static_cast<std::uint32_t>(now.tv_sec) ^ static_cast<std::uint32_t>(now.tv_nsec));
 }
 
-void SeedRandom(std::uint32_t seed) { Generator().seed(seed); }
-
-int RandomInt(int n) {
-  DREL_ASSERT(n >= 1, "Random");
-  return std::uniform_int_distribution<int>(0, n - 1)(Generator());
-}
+void SeedRandom(std::uint32_t seed) { ProgramRandom = TPcg32{seed, kStream}; }
