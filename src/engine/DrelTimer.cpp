@@ -9,6 +9,7 @@ namespace {
 struct TClockState {
   std::vector<TDrelThread> threads;
   bool started = false;
+  TPassObserver observer = nullptr;
 };
 
 TClockState& State() {
@@ -34,6 +35,21 @@ std::int32_t MsUntilDue(std::int32_t now) {
   return std::max(wait, 1);
 }
 
+bool IsDue(const TDrelThread& entry, std::int32_t now) {
+  return entry.Proc != nullptr && entry.Interval > 0 && now - entry.LastTime > entry.Interval;
+}
+
+// The earliest moment at which a procedure due now became due.
+std::optional<std::int32_t> DueSince(std::int32_t now) {
+  std::optional<std::int32_t> since;
+  for (const TDrelThread& entry : State().threads) {
+    if (!IsDue(entry, now)) continue;
+    const std::int32_t due = entry.LastTime + entry.Interval + 1;
+    if (!since || due < *since) since = due;
+  }
+  return since;
+}
+
 // One pass's calls: each entry examined once, in table order, with the time read at pass start.
 // The table is indexed afresh after every call, because a procedure may add entries or change
 // intervals; entries added during the pass wait for the next one.
@@ -41,7 +57,7 @@ void CallDueProcedures(std::int32_t now) {
   const std::size_t count = State().threads.size();
   for (std::size_t i = 0; i < count; ++i) {
     const TDrelThread& entry = State().threads[i];
-    if (entry.Proc == nullptr || entry.Interval <= 0 || now - entry.LastTime <= entry.Interval) continue;
+    if (!IsDue(entry, now)) continue;
     entry.Proc();
     State().threads[i].LastTime = now;
   }
@@ -66,6 +82,7 @@ void TDrelTimer::Start() { State().started = true; }
 void TDrelTimer::Clear() {
   State().threads.clear();
   State().started = false;
+  State().observer = nullptr;
 }
 
 void TDrelTimer::Run() {
@@ -74,9 +91,28 @@ void TDrelTimer::Run() {
     PumpMessages();
     WaitForEvents(MsUntilDue(NowMs()));
     Purge();
-    CallDueProcedures(NowMs());
+    const std::int32_t now = NowMs();
+    if (State().observer != nullptr) State().observer({now, DueSince(now)});
+    CallDueProcedures(now);
   }
 }
+
+std::optional<std::int32_t> TDrelTimer::NextDue() {
+  std::optional<std::int32_t> next;
+  for (const TDrelThread& entry : State().threads) {
+    if (entry.Proc == nullptr || entry.Interval <= 0) continue;
+    const std::int32_t due = entry.LastTime + entry.Interval + 1;
+    if (!next || due < *next) next = due;
+  }
+  return next;
+}
+
+std::optional<std::int32_t> TDrelTimer::LastTime(const std::string& name) {
+  if (const TDrelThread* entry = FirstNamed(name)) return entry->LastTime;
+  return std::nullopt;
+}
+
+void TDrelTimer::SetPassObserver(TPassObserver observer) { State().observer = observer; }
 
 void TDrelTimer::Purge() {
   auto& threads = State().threads;

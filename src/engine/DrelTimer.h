@@ -4,10 +4,20 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
 using TThreadProc = void (*)();
+
+// One pass of the clock loop as an observer sees it: after the wait, before the due procedures run.
+struct TClockPass {
+  std::int32_t Now = 0;
+  // When the earliest procedure that runs in this pass fell due; none when no procedure runs. A pass
+  // later than that is a late one.
+  std::optional<std::int32_t> DueSince;
+};
+using TPassObserver = void (*)(const TClockPass& pass);
 
 struct TDrelThread {
   std::string Name;
@@ -35,4 +45,12 @@ class TDrelTimer {
   static void RemoveThread(const std::string& name);
   // Takes out the marked entries.
   static void Purge();
+  // When the next procedure falls due, as things stand: a pass at that time or later runs it.
+  // Nothing when no procedure would ever run.
+  static std::optional<std::int32_t> NextDue();
+  // The start of the pass in which the first entry with this name last ran (when it was added, before
+  // it first runs); nothing when no entry has the name.
+  static std::optional<std::int32_t> LastTime(const std::string& name);
+  // Called by the replay recorder: every pass from now on is shown to observer (none: no one).
+  static void SetPassObserver(TPassObserver observer);
 };

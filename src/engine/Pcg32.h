@@ -24,6 +24,9 @@ class TPcg32 {
     return (xorShifted >> rotation) | (xorShifted << ((32u - rotation) & 31u));
   }
 
+  // Where the sequence stands, for the replays' state digests.
+  constexpr std::uint64_t Position() const { return state_; }
+
   // Uniform in 0 .. bound - 1 without bias; bound is at least 1. The high half of draw * bound is
   // the result; the few low halves that would favour some results are drawn again.
   constexpr std::uint32_t Below(std::uint32_t bound) {

@@ -12,10 +12,12 @@ constexpr std::uint64_t kStream = 54;
 TPcg32 ProgramRandom{5489u, kStream};
 
 // <chrono> cannot be used here: under C++20 it holds a "µ" that Shift-JIS lacks.
-void RandomizeFromClock() {
+std::uint32_t RandomizeFromClock() {
   timespec now{};
   clock_gettime(CLOCK_REALTIME, &now);
-  SeedRandom(static_cast<std::uint32_t>(now.tv_sec) ^ static_cast<std::uint32_t>(now.tv_nsec));
+  const std::uint32_t seed = static_cast<std::uint32_t>(now.tv_sec) ^ static_cast<std::uint32_t>(now.tv_nsec);
+  SeedRandom(seed);
+  return seed;
 }
 
 void SeedRandom(std::uint32_t seed) { ProgramRandom = TPcg32{seed, kStream}; }

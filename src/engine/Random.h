@@ -7,7 +7,8 @@
 #include "engine/Assert.h"
 #include "engine/Pcg32.h"
 
-void RandomizeFromClock();
+// Seeds from the clock, and returns the seed, so that the game can be played again.
+std::uint32_t RandomizeFromClock();
 void SeedRandom(std::uint32_t seed);
 
 // The generator itself; only RandomInt and SeedRandom use it. The frames of the title draw over a

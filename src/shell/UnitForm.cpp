@@ -8,6 +8,7 @@
 #include "platform/FontCache.h"
 #include "platform/Window.h"
 #include "shell/Input.h"
+#include "shell/ReplayRecorder.h"
 #include "shell/Scenes.h"
 #include "story/UnitStory.h"
 #include "view/UnitPaint.h"
@@ -18,12 +19,28 @@ namespace {
 
 // The paint box's events: only the left button's press counts as a click, and the click acts
 // where the mouse last moved, not where the press says.
+// Every event is recorded as the replay's command for it before the game sees it.
+const char* ButtonCommand(TMouseButton button, const char* left, const char* right, const char* middle) {
+  if (button == TMouseButton::Left) return left;
+  return button == TMouseButton::Right ? right : middle;
+}
+
 void PaintBoxMainMouseDown(TMouseButton button, int, int) {
+  RecordEvent(ButtonCommand(button, "down", "rdown", "mdown"));
   if (button == TMouseButton::Left) HandleClick(false);
 }
-void PaintBoxMainDblClick(int, int) { HandleClick(true); }
-void PaintBoxMainMouseMove(int x, int y) { HandleMouseMove(x, y); }
-void PaintBoxMainMouseUp(TMouseButton, int, int) { HandleMouseUp(); }
+void PaintBoxMainDblClick(int, int) {
+  RecordEvent("dblclick");
+  HandleClick(true);
+}
+void PaintBoxMainMouseMove(int x, int y) {
+  RecordEvent("move " + std::to_string(x) + " " + std::to_string(y));
+  HandleMouseMove(x, y);
+}
+void PaintBoxMainMouseUp(TMouseButton button, int, int) {
+  RecordEvent(ButtonCommand(button, "up", "rup", "mup"));
+  HandleMouseUp();
+}
 void FormPaint() {
   if (FormMain != nullptr) BackBuffer().PaintTo(FormMain->PaintBoxMain);
 }
@@ -47,10 +64,12 @@ bool TFormMain::Create(std::optional<std::uint32_t> seed, std::string& error) {
   PaintBoxMain.SetPresenter(GameWindowPresenter());
   error = FontCache::Shared().CheckFonts();
   if (!error.empty()) return false;
-  if (seed)
-    SeedRandom(*seed);
-  else
-    RandomizeFromClock();
+  if (seed) {
+    seed_ = *seed;
+    SeedRandom(seed_);
+  } else {
+    seed_ = RandomizeFromClock();
+  }
   TDrelTimer::Start();
   std::string result;
   BuildPictures(PaintBoxMain, result);
@@ -62,6 +81,7 @@ bool TFormMain::Create(std::optional<std::uint32_t> seed, std::string& error) {
   InitStory({ShowStoryParagraph, PaintAurora});
   storyLoaded_ = true;
   TDrelTimer::AddThread(Tick, kBoardTickMs, kTickName);
+  tickStart_ = *TDrelTimer::LastTime(kTickName);
   SetScene(kSceneTitle);
   TWindowHandlers handlers;
   handlers.MouseDown = PaintBoxMainMouseDown;

@@ -25,7 +25,13 @@ class TFormMain final : public TDrelForm {
 
   PaintBox PaintBoxMain;
 
+  // What a replay needs to start this game again: the seed and the clock's time when the tick began.
+  std::uint32_t Seed() const { return seed_; }
+  std::int32_t TickStart() const { return tickStart_; }
+
  private:
+  std::uint32_t seed_ = 0;
+  std::int32_t tickStart_ = 0;
   bool picturesBuilt_ = false;
   bool storyLoaded_ = false;
 };

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "cards/CardCatalogue.h"
+#include "e2e/HeadlessRun.h"
 #include "engine/DrelSaveLoad.h"
 #include "engine/Result.h"
 #include "game/GameState.h"
@@ -22,12 +23,6 @@
 namespace {
 
 namespace fs = std::filesystem;
-
-struct TRun {
-  std::string out;
-  std::string err;
-  int status = -1;
-};
 
 // Where a card's middle is: hand slot j, the current card, an empty stretch of the board, voz.
 constexpr std::array<int, 2> HandSlot(int j) { return {37 + 75 * j, 390}; }
@@ -50,16 +45,7 @@ class HeadlessGameTest : public ScratchFolderTest {
 
   static TRun Play(const std::string& script, int seed = 7) {
     WriteFileBytes("script.txt", script);
-    const std::string command = std::string(NEVIRA_HEADLESS) + " --seed " + std::to_string(seed) +
-                                " script.txt 2>err.txt";
-    TRun run;
-    FILE* pipe = popen(command.c_str(), "r");
-    char buffer[4096];
-    std::size_t got;
-    while ((got = fread(buffer, 1, sizeof buffer, pipe)) > 0) run.out.append(buffer, got);
-    run.status = WEXITSTATUS(pclose(pipe));
-    run.err = ReadFileBytes("err.txt");
-    return run;
+    return RunHeadless("--seed " + std::to_string(seed) + " script.txt");
   }
 
   // A new game, changed by the test, saved for the driver to load.
@@ -205,9 +191,20 @@ TEST_F(HeadlessGameTest, DamagedSaveIsToldAndEndsTheProgram) {
 }
 
 TEST_F(HeadlessGameTest, BadScriptLineIsNamed) {
-  const TRun run = Play("wait 10\njump 3\n");
-  EXPECT_EQ(run.status, 2);
-  EXPECT_TRUE(Has(run.err, "line 2: unknown command \"jump\"")) << run.err;
+  const struct {
+    const char* Script;
+    const char* Error;
+  } cases[] = {
+      {"wait 10\nleap 3\n", "line 2: unknown command \"leap\""},
+      {"wait 10\njump 3\n", "line 2: jump needs a time not yet past"},
+      {"wait 10\nat 9\n", "line 2: at needs a time not yet past"},
+      {"check 3 0123456789abcdef step=1\n", "line 1: a damaged checkpoint"},
+  };
+  for (const auto& c : cases) {
+    const TRun run = Play(c.Script);
+    EXPECT_EQ(run.status, 2) << c.Script;
+    EXPECT_TRUE(Has(run.err, c.Error)) << run.err;
+  }
 }
 
 TEST_F(HeadlessGameTest, MissingOrDamagedPictureStopsTheStartWithItsName) {

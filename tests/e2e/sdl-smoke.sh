@@ -47,4 +47,11 @@ wait "$game_pid"
 status=$?
 [ $status -eq 0 ] || fail "the game ended with status $status"
 [ -e save.dat ] && fail "closing the window wrote a save"
-echo "the game opened its window, took two clicks and closed cleanly"
+
+# The session was recorded, and its replay plays back on the headless clock to the same state.
+replays=(replays/*.txt)
+[ ${#replays[@]} -eq 1 ] && [ -s "${replays[0]}" ] || fail "the session left no replay"
+if [ -n "${NEVIRA_HEADLESS:-}" ]; then
+  "$NEVIRA_HEADLESS" --replay "${replays[0]}" 2>replay-err.txt || { cat replay-err.txt; fail "the session's replay did not play back"; }
+fi
+echo "the game opened its window, took two clicks, closed cleanly and its replay played back"

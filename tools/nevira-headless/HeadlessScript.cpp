@@ -12,6 +12,8 @@
 #include "platform/Clock.h"
 #include "platform/RecordingAudio.h"
 #include "platform/Window.h"
+#include "platform/headless/HeadlessClock.h"
+#include "shell/Checkpoint.h"
 #include "view/BoardState.h"
 #include "view/UnitPaint.h"
 
@@ -24,6 +26,14 @@ const char* SceneName() {
 }
 
 const char* JsonBool(bool value) { return value ? "true" : "false"; }
+
+// "down", "rdown", "mdown" (or the same with "up"): the button; any other word: none.
+std::optional<TMouseButton> ButtonOf(const std::string& command, const std::string& action) {
+  if (command == action) return TMouseButton::Left;
+  if (command == "r" + action) return TMouseButton::Right;
+  if (command == "m" + action) return TMouseButton::Middle;
+  return std::nullopt;
+}
 
 }  // namespace
 
@@ -59,11 +69,10 @@ bool THeadlessScript::Execute(const std::string& line) {
     mouseX_ = x;
     mouseY_ = y;
     if (window.MouseMove) window.MouseMove(x, y);
-  } else if (command == "down" || command == "rdown") {
-    if (window.MouseDown)
-      window.MouseDown(command == "down" ? TMouseButton::Left : TMouseButton::Right, mouseX_, mouseY_);
-  } else if (command == "up" || command == "rup") {
-    if (window.MouseUp) window.MouseUp(command == "up" ? TMouseButton::Left : TMouseButton::Right, mouseX_, mouseY_);
+  } else if (const auto button = ButtonOf(command, "down")) {
+    if (window.MouseDown) window.MouseDown(*button, mouseX_, mouseY_);
+  } else if (const auto released = ButtonOf(command, "up")) {
+    if (window.MouseUp) window.MouseUp(*released, mouseX_, mouseY_);
   } else if (command == "dblclick") {
     if (window.DblClick) window.DblClick(mouseX_, mouseY_);
   } else if (command == "close") {
@@ -74,6 +83,30 @@ bool THeadlessScript::Execute(const std::string& line) {
     if (!number(ms) || ms < 0) return Fail("wait needs a number of milliseconds");
     resumeAt_ = NowMs() + ms;
     return false;
+  } else if (command == "at") {
+    int time = 0;
+    if (!number(time) || time < NowMs()) return Fail("at needs a time not yet past");
+    resumeAt_ = time;
+    return time == NowMs();
+  } else if (command == "jump") {
+    int time = 0;
+    if (!number(time) || time < NowMs()) return Fail("jump needs a time not yet past");
+    // No pass runs on the way: a tick that falls due meanwhile runs late, after the lines that follow.
+    AdvanceHeadlessClock(time - NowMs());
+    resumeAt_ = time;
+  } else if (command == "check") {
+    std::string rest;
+    std::getline(words, rest);
+    const auto recorded = ParseCheckpoint(rest);
+    if (!recorded) return Fail("a damaged checkpoint");
+    const std::string difference = CheckpointDifference(recorded->Checkpoint, TakeCheckpoint());
+    if (!difference.empty()) {
+      drift_ = "the game drifted at the checkpoint after event " + std::to_string(recorded->Events) + " (line " +
+               std::to_string(lineNumber_) + "): " + difference;
+      RequestTerminate();
+      return false;
+    }
+    ++checkpointsHeld_;
   } else if (command == "state") {
     PrintState();
   } else if (command == "log") {

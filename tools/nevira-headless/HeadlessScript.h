@@ -18,6 +18,10 @@ class THeadlessScript {
   // A command the driver does not know, or bad numbers: the line and what was wrong.
   bool Failed() const { return !failure_.empty(); }
   const std::string& Failure() const { return failure_; }
+  // A checkpoint that did not hold: where the game drifted and what differs.
+  bool Drifted() const { return !drift_.empty(); }
+  const std::string& Drift() const { return drift_; }
+  int CheckpointsHeld() const { return checkpointsHeld_; }
 
  private:
   // False when this pass's message processing ends with the command.
@@ -40,4 +44,6 @@ class THeadlessScript {
   int mouseY_ = -1;
   std::size_t soundsReported_ = 0;
   std::string failure_;
+  std::string drift_;
+  int checkpointsHeld_ = 0;
 };

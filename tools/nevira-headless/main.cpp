@@ -1,5 +1,9 @@
-// nevira-headless [--seed N] [SCRIPT]: the real game without a window, driven by an input script
-// (from the file, or standard input) on a virtual clock, in the current folder as its game folder.
+// nevira-headless [--seed N] [--record FILE] [SCRIPT]: the real game without a window, driven by an
+// input script (from the file, or standard input) on a virtual clock, in the current folder as its
+// game folder. nevira-headless --replay FILE plays a recorded game again in a scratch folder beside
+// this game folder's dat/ and checks every checkpoint.
+// Exit status: 0; 1 when the game cannot start; 2 for a bad command line, script line or replay
+// file; 3 when a replay drifts from its checkpoints.
 #include <cstdint>
 #include <cstdlib>
 #include <fstream>
@@ -8,47 +12,59 @@
 #include <string>
 
 #include "HeadlessScript.h"
+#include "ReplayFolderScope.h"
 #include "engine/DrelTimer.h"
 #include "platform/RecordingAudio.h"
 #include "platform/headless/HeadlessClock.h"
+#include "shell/ReplayHeader.h"
+#include "shell/ReplayRecorder.h"
 #include "shell/UnitForm.h"
 
 namespace {
 
+struct TOptions {
+  std::optional<std::uint32_t> seed;
+  std::optional<std::string> record;
+  std::optional<std::string> replay;
+  std::optional<std::string> script;
+};
+
 int Usage() {
-  std::cerr << "usage: nevira-headless [--seed N] [SCRIPT]\n";
+  std::cerr << "usage: nevira-headless [--seed N] [--record FILE] [SCRIPT]\n"
+               "       nevira-headless --replay FILE\n";
   return 2;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-  std::optional<std::uint32_t> seed;
-  std::optional<std::string> scriptFile;
+std::optional<TOptions> ParseOptions(int argc, char** argv) {
+  TOptions options;
   for (int i = 1; i < argc; ++i) {
     const std::string word = argv[i];
-    if (word == "--seed" && i + 1 < argc) {
+    const bool hasValue = i + 1 < argc;
+    if (word == "--seed" && hasValue) {
       char* end = nullptr;
       const unsigned long value = std::strtoul(argv[++i], &end, 10);
-      if (*end != '\0') return Usage();
-      seed = static_cast<std::uint32_t>(value);
-    } else if (!word.starts_with("--") && !scriptFile) {
-      scriptFile = word;
+      if (*end != '\0') return std::nullopt;
+      options.seed = static_cast<std::uint32_t>(value);
+    } else if (word == "--record" && hasValue) {
+      options.record = argv[++i];
+    } else if (word == "--replay" && hasValue) {
+      options.replay = argv[++i];
+    } else if (!word.starts_with("--") && !options.script) {
+      options.script = word;
     } else {
-      return Usage();
+      return std::nullopt;
     }
   }
-  std::ifstream file;
-  if (scriptFile) {
-    file.open(*scriptFile);
-    if (!file) {
-      std::cerr << "nevira-headless: cannot read " << *scriptFile << '\n';
-      return 2;
-    }
-  }
-  THeadlessScript script(scriptFile ? static_cast<std::istream&>(file) : std::cin, std::cout, std::cerr);
+  if (options.replay && (options.seed || options.record || options.script)) return std::nullopt;
+  return options;
+}
 
+// Runs the game on the script until it ends; the exit status.
+int Play(std::istream& in, std::optional<std::uint32_t> seed, std::int32_t clock,
+         const std::optional<std::string>& record) {
+  THeadlessScript script(in, std::cout, std::cerr);
   ResetHeadlessClock();
+  AdvanceHeadlessClock(clock);
   InstallRecordingAudio();
   TFormMain form;
   std::string error;
@@ -56,11 +72,65 @@ int main(int argc, char** argv) {
     std::cerr << "nevira-headless: " << error << '\n';
     return 1;
   }
+  if (record && !StartRecording(*record, HeaderForThisGame(form.Seed(), form.TickStart()), error)) {
+    std::cerr << "nevira-headless: " << error << '\n';
+    return 2;
+  }
   SetHeadlessPump([&script] { script.Pump(); });
   TDrelTimer::Run();
+  StopRecording();
   if (script.Failed()) {
     std::cerr << "nevira-headless: " << script.Failure() << '\n';
     return 2;
   }
+  if (script.Drifted()) {
+    std::cerr << "nevira-headless: " << script.Drift() << '\n';
+    return 3;
+  }
+  if (script.CheckpointsHeld() > 0)
+    std::cerr << "nevira-headless: " << script.CheckpointsHeld() << " checkpoints held\n";
   return 0;
+}
+
+int Replay(const std::string& path) {
+  std::ifstream file(path, std::ios::binary);
+  if (!file) {
+    std::cerr << "nevira-headless: cannot read " << path << '\n';
+    return 2;
+  }
+  std::string error;
+  const std::optional<TReplayHeader> header = ReadReplayHeader(file, error);
+  if (!header) {
+    std::cerr << "nevira-headless: " << path << ": " << error << '\n';
+    return 2;
+  }
+  const std::string story = StoryDigest();
+  if (header->Story != story) {
+    std::cerr << "nevira-headless: " << path << " was recorded with another story file (digest " << header->Story
+              << "; this game's is " << story << ")\n";
+    return 2;
+  }
+  TReplayFolderScope folder(header->Save, error);
+  if (!folder.Entered()) {
+    std::cerr << "nevira-headless: " << error << '\n';
+    return 1;
+  }
+  return Play(file, header->Seed, header->Clock, std::nullopt);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const std::optional<TOptions> options = ParseOptions(argc, argv);
+  if (!options) return Usage();
+  if (options->replay) return Replay(*options->replay);
+  std::ifstream file;
+  if (options->script) {
+    file.open(*options->script);
+    if (!file) {
+      std::cerr << "nevira-headless: cannot read " << *options->script << '\n';
+      return 2;
+    }
+  }
+  return Play(options->script ? static_cast<std::istream&>(file) : std::cin, options->seed, 0, options->record);
 }
