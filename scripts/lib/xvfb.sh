@@ -1,19 +1,44 @@
 # Sourced by the scripts that run the real game on a virtual X display.
 
 # Starts Xvfb with one screen of the given size ("1024x768x24") on a display number it finds free
-# itself, so that two runs never share one; returns once it takes connections. Sets and exports
-# DISPLAY, and sets xvfb_pid. Fails when no display came up within five seconds.
+# itself, so that two runs never share one, and returns once a client can really connect: Xvfb
+# names its display before it takes connections. A server that dies on the way (two servers raced
+# for one number) is started once more. Sets and exports DISPLAY, and sets xvfb_pid. Fails when no
+# display took connections within five seconds, twice.
 start_xvfb() {
+  local attempt
+  for attempt in 1 2; do
+    try_xvfb "$1" && return 0
+    stop_xvfb
+  done
+  return 1
+}
+
+stop_xvfb() {
+  [ -n "${xvfb_pid:-}" ] || return 0
+  kill "$xvfb_pid" 2>/dev/null
+  wait "$xvfb_pid" 2>/dev/null
+  xvfb_pid=""
+}
+
+try_xvfb() {
   local number_file
   number_file=$(mktemp)
   Xvfb -displayfd 3 -screen 0 "$1" -nolisten tcp 3>"$number_file" >/dev/null 2>&1 &
   xvfb_pid=$!
   for _ in $(seq 100); do
     [ -s "$number_file" ] && break
+    kill -0 "$xvfb_pid" 2>/dev/null || break
     sleep 0.05
   done
   DISPLAY=:$(tr -d '\n' <"$number_file")
   export DISPLAY
   rm -f "$number_file"
-  [ "$DISPLAY" != ":" ]
+  [ "$DISPLAY" != ":" ] || return 1
+  for _ in $(seq 100); do
+    xdpyinfo >/dev/null 2>&1 && return 0
+    kill -0 "$xvfb_pid" 2>/dev/null || return 1
+    sleep 0.05
+  done
+  return 1
 }
