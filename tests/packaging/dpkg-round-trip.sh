@@ -25,15 +25,16 @@ mkdir -p "$admin/info" "$admin/updates" "$admin/triggers"
 dpkg_here=(dpkg --admindir="$admin" --instdir="$root" --log="$work/dpkg.log")
 query=(dpkg-query --admindir="$admin")
 
-# Every dependency, as installed on this machine.
+# Every dependency, as installed on this machine: its stanza in the database and an empty file list.
+stanza='Package: ${Package}\nStatus: ${Status}\nArchitecture: ${Architecture}\nMulti-Arch: ${Multi-Arch}\n'
+stanza+='Version: ${Version}\nMaintainer: ${Maintainer}\nDescription: ${binary:Summary}\n\n'
 dependencies=$(for deb in "$@"; do dpkg-deb -f "$deb" Depends; echo ,; done |
   tr ',' '\n' | sed 's/(.*//; s/|.*//; s/[[:space:]]//g' | grep -v -e '^$' -e '^nevira' | sort -u)
 [ -n "$dependencies" ] || fail "the packages declare no dependencies"
 for name in $dependencies; do
   dpkg-query -W -f='${Status}' "$name" 2>/dev/null | grep -q 'install ok installed' ||
     fail "dependency $name is not installed on this machine"
-  dpkg-query -W -f='Package: ${Package}\nStatus: ${Status}\nArchitecture: ${Architecture}\nMulti-Arch: ${Multi-Arch}\nVersion: ${Version}\nMaintainer: ${Maintainer}\nDescription: ${binary:Summary}\n\n' "$name" |
-    sed '/^Multi-Arch: $/d' >>"$admin/status"
+  dpkg-query -W -f="$stanza" "$name" | sed '/^Multi-Arch: $/d' >>"$admin/status"
   : >"$admin/info/$(dpkg-query -W -f='${binary:Package}' "$name").list"
 done
 

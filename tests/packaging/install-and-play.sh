@@ -17,7 +17,12 @@ mode=$1 write_save=$2 nevira_save=$3
 shift 3
 work=$(mktemp -d)
 game_pid="" xvfb_pid=""
-trap '[ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null; [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null; rm -rf "$work"' EXIT
+cleanup() {
+  [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
+  rm -rf "$work"
+}
+trap cleanup EXIT
 fail() {
   echo "FAIL: $*"
   [ -f "$work/err.txt" ] && cat "$work/err.txt"

@@ -15,15 +15,15 @@ metainfo=$packaging/io.nevira.Nevira.metainfo.xml
 desktop=$packaging/io.nevira.Nevira.desktop
 changelog=$packaging/debian/changelog
 
-appstreamcli validate --no-net "$metainfo" >/tmp/metadata.$$ 2>&1 || { cat /tmp/metadata.$$; fail "appstreamcli validate"; }
-rm -f /tmp/metadata.$$
+out=$(appstreamcli validate --no-net "$metainfo" 2>&1) || fail "appstreamcli validate: $out"
 desktop-file-validate "$desktop" || fail "desktop-file-validate"
 
 # One name for the game everywhere: the metainfo's id and launchable, the desktop entry's file
 # name and icon, the program the entry starts and the metainfo provides.
 id=$(sed -n 's:.*<id>\(.*\)</id>.*:\1:p' "$metainfo")
 [ "$id" = "$(basename "$desktop" .desktop)" ] || fail "the metainfo's id $id is not the desktop entry's name"
-grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$metainfo" || fail "the metainfo launches no $id.desktop"
+grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$metainfo" ||
+  fail "the metainfo launches no $id.desktop"
 grep -qx "Icon=$id" "$desktop" || fail "the desktop entry's icon is not $id"
 program=$(sed -n 's/^Exec=\([^ ]*\).*/\1/p' "$desktop")
 grep -q "<binary>$program</binary>" "$metainfo" || fail "the metainfo does not provide the program $program"
@@ -33,9 +33,11 @@ grep -q "<binary>$program</binary>" "$metainfo" || fail "the metainfo does not p
 # The project's version in the newest release, the changelog and every manual page; one date.
 release=$(grep -m 1 '<release ' "$metainfo")
 [[ $release == *"version=\"$version\""* ]] || fail "the newest release in the metainfo is not $version: $release"
-[ "$(dpkg-parsechangelog -l "$changelog" -S Version)" = "$version" ] || fail "the changelog's newest entry is not $version"
+[ "$(dpkg-parsechangelog -l "$changelog" -S Version)" = "$version" ] ||
+  fail "the changelog's newest entry is not $version"
 changelog_date=$(date -u -d "$(dpkg-parsechangelog -l "$changelog" -S Date)" +%F)
-[[ $release == *"date=\"$changelog_date\""* ]] || fail "the release date in the metainfo is not the changelog's $changelog_date"
+[[ $release == *"date=\"$changelog_date\""* ]] ||
+  fail "the release date in the metainfo is not the changelog's $changelog_date"
 
 # Manual pages: the project's version, a name line man's index understands, no warnings.
 for page in "$packaging"/man/*.[16]; do

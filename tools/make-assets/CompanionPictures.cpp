@@ -62,10 +62,13 @@ struct Pose {
 // The silhouette without glow: body, curl and feet.
 void AddBody(Mask& mask, const Frame& f) {
   AddPolygon(mask, ScaledEllipse(f, kCentre, kBodyWidth, kBodyHeight, 0.0));
-  AddStroke(mask, Smooth(f({{30, 20}, {29, 13}, {33, 8}, {38, 9}, {38, 13}, {35, 13}}), 6), f(3.2), f(1.0));  // curl
-  AddPolygon(mask, ScaledEllipse(f, {23, 56}, 5, 3, 0.1));  // feet
+  // the curl
+  AddStroke(mask, Smooth(f({{30, 20}, {29, 13}, {33, 8}, {38, 9}, {38, 13}, {35, 13}}), 6), f(3.2), f(1.0));
+  // the feet
+  AddPolygon(mask, ScaledEllipse(f, {23, 56}, 5, 3, 0.1));
   AddPolygon(mask, ScaledEllipse(f, {41, 56}, 5, 3, -0.1));
-  AddStroke(mask, f({{12.5, 40}, {8, 45}}), f(2.0), f(1.4));  // little arms
+  // the little arms
+  AddStroke(mask, f({{12.5, 40}, {8, 45}}), f(2.0), f(1.4));
   AddStroke(mask, f({{51.5, 40}, {56, 45}}), f(2.0), f(1.4));
 }
 
@@ -198,8 +201,7 @@ Canvas PaintCreature(const Canvas& matte, const Pose& pose, const Rgb* paper, Ma
   PaintMouth(canvas, pose, f);
   if (covered)
     for (int y = 0; y < f.size; ++y)
-      for (int x = 0; x < f.size; ++x)
-        covered->Cover(x, y, std::max({body.At(x, y), glow.At(x, y), sparks.At(x, y)}));
+      for (int x = 0; x < f.size; ++x) covered->Cover(x, y, std::max({body.At(x, y), glow.At(x, y), sparks.At(x, y)}));
   return canvas;
 }
 

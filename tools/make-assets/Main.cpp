@@ -55,7 +55,8 @@ bool WriteIcons(const fs::path& iconFolder) {
   bool ok = true;
   for (int size : kIconSizes) {
     const Icon icon = PaintIcon(size);
-    ok = WriteBytes(iconFolder / ("nevira-" + std::to_string(size) + ".png"), PngBytes(icon.colour, icon.opacity)) && ok;
+    const fs::path path = iconFolder / ("nevira-" + std::to_string(size) + ".png");
+    ok = WriteBytes(path, PngBytes(icon.colour, icon.opacity)) && ok;
   }
   return ok;
 }
