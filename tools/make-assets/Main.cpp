@@ -1,6 +1,6 @@
-// make-assets GAME_FOLDER [ICON.png]: paints the game's pictures and synthesises its sounds into
-// GAME_FOLDER/dat, under the names the game asks for, and voz at rest as the desktop icon. The
-// same bytes on every run.
+// make-assets GAME_FOLDER [ICON_FOLDER]: paints the game's pictures and synthesises its sounds into
+// GAME_FOLDER/dat, under the names the game asks for, and voz at rest as the desktop icon, drawn
+// at each size desktops ask for (ICON_FOLDER/nevira-48.png and so on). The same bytes on every run.
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -18,9 +18,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Writes bytes under the game's name for the file ("dat\title.bmp"), mapped the way the game maps it.
-bool WriteGameFile(const fs::path& gameFolder, const std::string& gameName, const std::vector<std::uint8_t>& bytes) {
-  fs::path path = gameFolder / NativePath(gameName);
+bool WriteBytes(const fs::path& path, const std::vector<std::uint8_t>& bytes) {
   std::ofstream out(path, std::ios::binary | std::ios::trunc);
   out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
   out.close();
@@ -29,6 +27,11 @@ bool WriteGameFile(const fs::path& gameFolder, const std::string& gameName, cons
     return false;
   }
   return true;
+}
+
+// Writes bytes under the game's name for the file ("dat\title.bmp"), mapped the way the game maps it.
+bool WriteGameFile(const fs::path& gameFolder, const std::string& gameName, const std::vector<std::uint8_t>& bytes) {
+  return WriteBytes(gameFolder / NativePath(gameName), bytes);
 }
 
 bool WritePictures(const fs::path& gameFolder) {
@@ -42,14 +45,20 @@ bool WritePictures(const fs::path& gameFolder) {
   return ok;
 }
 
+// The sizes of the desktop icon, in pixels: each is drawn at its own size, not scaled.
+constexpr int kIconSizes[] = {48, 64, 128, 256};
+
 // voz at rest, on a transparent ground, for desktops.
-bool WriteIcon(const fs::path& iconPath) {
-  const std::vector<std::uint8_t> bytes = PngBytes(PaintCompanions(PaintBackground())[0], kCompanionKey);
-  std::ofstream out(iconPath, std::ios::binary | std::ios::trunc);
-  out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-  out.close();
-  if (!out) std::fprintf(stderr, "make-assets: cannot write %s\n", iconPath.c_str());
-  return static_cast<bool>(out);
+bool WriteIcons(const fs::path& iconFolder) {
+  std::error_code error;
+  fs::create_directories(iconFolder, error);
+  bool ok = true;
+  for (int size : kIconSizes) {
+    const Icon icon = PaintIcon(size);
+    const fs::path path = iconFolder / ("nevira-" + std::to_string(size) + ".png");
+    ok = WriteBytes(path, PngBytes(icon.colour, icon.opacity)) && ok;
+  }
+  return ok;
 }
 
 bool WriteSounds(const fs::path& gameFolder) {
@@ -63,7 +72,7 @@ bool WriteSounds(const fs::path& gameFolder) {
 
 int main(int argc, char** argv) {
   if (argc != 2 && argc != 3) {
-    std::fprintf(stderr, "usage: make-assets GAME_FOLDER [ICON.png]\n");
+    std::fprintf(stderr, "usage: make-assets GAME_FOLDER [ICON_FOLDER]\n");
     return 2;
   }
   const fs::path gameFolder = argv[1];
@@ -75,6 +84,6 @@ int main(int argc, char** argv) {
   }
   bool ok = WritePictures(gameFolder);
   ok = WriteSounds(gameFolder) && ok;
-  if (argc == 3) ok = WriteIcon(argv[2]) && ok;
+  if (argc == 3) ok = WriteIcons(argv[2]) && ok;
   return ok ? 0 : 1;
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <vector>
 
 #include "Canvas.h"
 
@@ -25,6 +26,14 @@ Canvas PaintBackground();
 // Edges are blended over the lightened background where the board shows voz; the rest is the
 // transparent colour, given by the top-left pixel.
 std::array<Canvas, 4> PaintCompanions(const Canvas& background);
+
+// voz at rest as the desktop icon, drawn afresh at the given size in pixels on a clear ground: each
+// pixel's colour, and its opacity from 0 (clear) to 1, row by row.
+struct Icon {
+  Canvas colour;
+  std::vector<float> opacity;
+};
+Icon PaintIcon(int size);
 
 // The colour of the transparent area of the companion pictures; the creature never uses it.
 constexpr Rgb kCompanionKey{255, 0, 255};

@@ -1,6 +1,8 @@
 #include "Png.h"
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <string_view>
 
 #include "Bmp.h"
@@ -63,15 +65,14 @@ std::vector<std::uint8_t> StoredZlib(const std::vector<std::uint8_t>& raw) {
 
 }  // namespace
 
-std::vector<std::uint8_t> PngBytes(const Canvas& canvas, Rgb transparent) {
-  const Pixel8 key = Quantise(transparent);
+std::vector<std::uint8_t> PngBytes(const Canvas& canvas, const std::vector<float>& opacity) {
   std::vector<std::uint8_t> raw;
   for (int y = 0; y < canvas.Height(); ++y) {
     raw.push_back(0);  // no filter
     for (int x = 0; x < canvas.Width(); ++x) {
       const Pixel8 p = Quantise(canvas.At(x, y));
-      const bool clear = p.r == key.r && p.g == key.g && p.b == key.b;
-      raw.insert(raw.end(), {p.r, p.g, p.b, static_cast<std::uint8_t>(clear ? 0 : 255)});
+      const float a = std::clamp(opacity[static_cast<std::size_t>(y) * canvas.Width() + x], 0.0f, 1.0f);
+      raw.insert(raw.end(), {p.r, p.g, p.b, static_cast<std::uint8_t>(std::lround(a * 255.0f))});
     }
   }
   std::vector<std::uint8_t> header;
