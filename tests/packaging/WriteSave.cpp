@@ -13,7 +13,7 @@
 
 int main() {
   NewGame();
-  GameState.Hand[0] = BuildCard("記", 1);
+  GameState.Hand[0] = BuildCard("記", 1, GameState.RoadEnd);
   RecalcPlayerBase();
   std::string result;
   TDrelSaveLoad::SaveBlock(&GameState, sizeof GameState, result);
