@@ -2,6 +2,7 @@
 
 #include "engine/Assert.h"
 #include "engine/DrelHalo.h"
+#include "engine/GameFiles.h"
 #include "engine/Result.h"
 #include "engine/ShiftJis.h"
 #include "platform/PictureFile.h"
@@ -18,7 +19,7 @@ TDrelBitmap::TDrelBitmap() {
 void TDrelBitmap::LoadPicture(const std::string& fileName, std::string& result) {
   Raster picture;
   std::string reason;
-  switch (LoadPictureFile(NativePath(fileName), picture, reason)) {
+  switch (LoadPictureFile(GameFilePath(fileName), picture, reason)) {
     case PictureLoad::Loaded:
       Assign(std::move(picture));
       RebuildPixelTable();

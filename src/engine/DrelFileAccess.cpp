@@ -4,11 +4,12 @@
 #include <filesystem>
 #include <string_view>
 
+#include "engine/GameFiles.h"
 #include "engine/Result.h"
 #include "engine/ShiftJis.h"
 
 void TDrelFileAccess::OutText(const std::string& fileName, const std::string& text, bool append, std::string& result) {
-  const std::string path = NativePath(fileName);
+  const std::string path = GameFilePath(fileName);
   std::FILE* file = std::fopen(path.c_str(), append ? "ab" : "wb");
   bool ok = file != nullptr;
   if (ok) {
@@ -37,7 +38,7 @@ bool ReadWholeFile(const std::string& path, std::string& content) {
 // False only when there is no such file.
 template <typename AddLine>
 bool ReadLines(const std::string& fileName, AddLine addLine, std::string& result) {
-  const std::string path = NativePath(fileName);
+  const std::string path = GameFilePath(fileName);
   std::error_code error;
   if (!std::filesystem::exists(path, error)) {
     result = kErrorTag + "存在しないファイル：" + fileName;

@@ -7,6 +7,7 @@
 
 #include "engine/Assert.h"
 #include "engine/DrelCrypt.h"
+#include "engine/GameFiles.h"
 #include "engine/Result.h"
 #include "engine/ShiftJis.h"
 
@@ -20,7 +21,7 @@ std::string WithoutComment(const std::string& line) {
 
 bool FileExists(const std::string& fileName) {
   std::error_code ignored;
-  return std::filesystem::exists(NativePath(fileName), ignored);
+  return std::filesystem::exists(GameFilePath(fileName), ignored);
 }
 
 }  // namespace

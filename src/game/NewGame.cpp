@@ -1,6 +1,8 @@
 #include "game/NewGame.h"
 
+#include <filesystem>
 #include <string>
+#include <system_error>
 
 #include "cards/CardCatalogue.h"
 #include "cards/Character.h"
@@ -22,9 +24,13 @@ namespace {
 
 constexpr std::int32_t kFirstStep = -8;
 
-// The player is told why, and the program ends once control is back in its loop.
+// The player is told why, which file it is and what to do about it, and the program ends once
+// control is back in its loop. The file itself is left as it is.
 void TellAndEnd(const std::string& text) {
-  ShowMessageBox("save.dat", Cp932ToUtf8Lenient(text));
+  std::error_code code;
+  const std::string path = std::filesystem::absolute("save.dat", code).string();
+  ShowMessageBox("save.dat", Cp932ToUtf8Lenient(text) + "\n\n" + path +
+                                 "\nMoving this file elsewhere starts a new game and keeps the old one.");
   RequestTerminate();
 }
 

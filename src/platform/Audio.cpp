@@ -12,6 +12,8 @@ std::unique_ptr<AudioOutput>& Installed() {
   return output;
 }
 
+bool Muted = false;
+
 }  // namespace
 
 AudioOutput& CurrentAudioOutput() {
@@ -25,3 +27,10 @@ void InstallAudioOutput(std::unique_ptr<AudioOutput> output) {
   if (installed) installed->Stop();
   installed = std::move(output);
 }
+
+void SetAudioMuted(bool muted) {
+  Muted = muted;
+  if (muted) CurrentAudioOutput().Stop();
+}
+
+bool AudioMuted() { return Muted; }

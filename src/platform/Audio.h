@@ -24,3 +24,8 @@ AudioOutput& CurrentAudioOutput();
 
 // Called by tests and the headless driver: replaces the output; the old one is stopped and freed.
 void InstallAudioOutput(std::unique_ptr<AudioOutput> output);
+
+// Called when the player mutes or unmutes the game: a muted game plays nothing, and muting stops
+// the sound playing.
+void SetAudioMuted(bool muted);
+bool AudioMuted();

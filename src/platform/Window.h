@@ -9,6 +9,9 @@ class FramePresenter;
 
 enum class TMouseButton { Left, Right, Middle };
 
+// The keys the game listens to; they add comfort and change no rule.
+enum class TKey { F11, F12, M, AltEnter };
+
 // What the window's paint box does with its events; client coordinates, origin top-left.
 struct TWindowHandlers {
   void (*MouseDown)(TMouseButton button, int x, int y) = nullptr;
@@ -16,7 +19,17 @@ struct TWindowHandlers {
   void (*MouseMove)(int x, int y) = nullptr;
   void (*MouseUp)(TMouseButton button, int x, int y) = nullptr;
   void (*Paint)() = nullptr;  // the window needs its picture again
+  void (*KeyDown)(TKey key) = nullptr;  // pressed, not held down
 };
+
+// How the window opens: at a whole scale (0: the largest that fits the screen comfortably), or in
+// full screen.
+struct TWindowOptions {
+  int Scale = 0;
+  bool FullScreen = false;
+};
+// Called before the main form opens the window.
+void SetWindowOptions(const TWindowOptions& options);
 
 // Called by the main form while it is built, and with no handlers when it is destroyed.
 void SetWindowHandlers(const TWindowHandlers& handlers);
@@ -30,6 +43,13 @@ bool OpenGameWindow(const std::string& captionUtf8, int width, int height, std::
 void CloseGameWindow();
 // Called by the main form after opening: what shows finished frames in the window (none headless).
 FramePresenter* GameWindowPresenter();
+
+// Full screen shows the board centred at the largest whole scale, black around it; leaving it
+// brings the window back as it was.
+void SetFullScreen(bool fullScreen);
+bool FullScreen();
+// The window's title says text for a while, then its own caption again.
+void ShowCaptionFor(const std::string& textUtf8, int milliseconds);
 
 // A modal message with an OK button; without a display it goes to standard error.
 void ShowMessageBox(const std::string& titleUtf8, const std::string& textUtf8);

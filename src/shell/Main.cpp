@@ -1,22 +1,84 @@
-// The game: builds the main form, then the frame clock runs the game until the window is closed.
-// Every session is recorded as a replay in the working folder's "replays".
+// The game: reads the command line and the settings, builds the main form, then the frame clock runs
+// the game until the window is closed. Every session is recorded as a replay.
+#include <unistd.h>
+
+#include <filesystem>
 #include <iostream>
 #include <string>
+#include <vector>
 
 #include "engine/DrelTimer.h"
+#include "engine/GameFiles.h"
+#include "platform/Audio.h"
 #include "platform/Window.h"
+#include "shell/CommandLine.h"
+#include "shell/PlayerKeys.h"
 #include "shell/ReplayFolder.h"
 #include "shell/ReplayRecorder.h"
+#include "shell/Settings.h"
 #include "shell/UnitForm.h"
 
-int main() {
-  TFormMain form;
+namespace fs = std::filesystem;
+
+namespace {
+
+// The data folder is named as the player gave it, before the home folder becomes the working one.
+bool EnterFolders(const TCommandLine& line, std::string& error) {
+  std::error_code code;
+  if (line.DataFolder) SetDataFolder(fs::absolute(*line.DataFolder, code).string());
+  if (!line.HomeFolder) return true;
+  fs::create_directories(*line.HomeFolder, code);
+  fs::current_path(*line.HomeFolder, code);
+  if (code) error = "cannot use " + *line.HomeFolder + " as the home folder: " + code.message();
+  return !code;
+}
+
+// The saved settings, with the command line's choices over them for this session.
+TSettings SessionSettings(const TCommandLine& line, const fs::path& file) {
+  std::string warning;
+  TSettings settings = LoadSettings(file, warning);
+  if (!warning.empty()) std::cerr << "nevira: " << warning << '\n';
+  if (line.FullScreen) settings.FullScreen = *line.FullScreen;
+  if (line.Scale) settings.Scale = *line.Scale;
+  if (line.Mute) settings.Mute = true;
+  return settings;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const std::vector<std::string> words(argv + 1, argv + argc);
   std::string error;
-  if (!form.Create(std::nullopt, error)) {
+  const std::optional<TCommandLine> line = ParseCommandLine(words, error);
+  if (!line) {
+    std::cerr << "nevira: " << error << '\n';
+    return 2;
+  }
+  if (line->Help) {
+    std::cout << UsageText();
+    return 0;
+  }
+  if (line->Version) {
+    std::cout << "Nevira. " << NEVIRA_VERSION << '\n';
+    return 0;
+  }
+  if (!EnterFolders(*line, error)) {
+    std::cerr << "nevira: " << error << '\n';
+    return 1;
+  }
+  const fs::path settingsFile = SettingsFile();
+  const TSettings settings = SessionSettings(*line, settingsFile);
+  SetWindowOptions({settings.Scale, settings.FullScreen});
+  SetAudioMuted(settings.Mute);
+  UsePlayerSettings(settings, settingsFile);
+
+  TFormMain form;
+  if (!form.Create(line->Seed, error)) {
     ShowMessageBox("Nevira.", error);
     return 1;
   }
-  if (!StartRecording(NextReplayPath(), HeaderForThisGame(form.Seed(), form.TickStart()), error))
+  const std::string replay = line->Record ? *line->Record : NextReplayPath();
+  if (!StartRecording(replay, HeaderForThisGame(form.Seed(), form.TickStart()), error))
     std::cerr << "nevira: " << error << "; the game goes on unrecorded\n";
   TDrelTimer::Run();
   StopRecording();

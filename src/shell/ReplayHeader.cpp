@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "engine/Digest.h"
+#include "engine/GameFiles.h"
 
 #ifndef NEVIRA_VERSION
 #error "the build defines NEVIRA_VERSION, the game's version"
@@ -141,7 +142,7 @@ TReplayHeader HeaderForThisGame(std::uint32_t seed, std::int32_t clock) {
 
 std::string StoryDigest() {
   bool found = false;
-  const std::string story = ReadWholeFile("dat/story.c.txt", found);
+  const std::string story = ReadWholeFile(GameFilePath("dat\\story.c.txt").c_str(), found);
   if (!found) return "none";
   TDigest digest;
   digest.Add(story);

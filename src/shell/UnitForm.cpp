@@ -1,6 +1,11 @@
 #include "shell/UnitForm.h"
 
+#include <cstdio>
+#include <filesystem>
+#include <system_error>
+
 #include "engine/DrelBmp.h"
+#include "engine/GameFiles.h"
 #include "engine/DrelTimer.h"
 #include "engine/Random.h"
 #include "engine/Result.h"
@@ -8,6 +13,7 @@
 #include "platform/FontCache.h"
 #include "platform/Window.h"
 #include "shell/Input.h"
+#include "shell/PlayerKeys.h"
 #include "shell/ReplayRecorder.h"
 #include "shell/Scenes.h"
 #include "story/UnitStory.h"
@@ -16,6 +22,14 @@
 TFormMain* FormMain = nullptr;
 
 namespace {
+
+// Where the missing files should have come from.
+std::string DataFolderHint(const std::string& what) {
+  std::error_code code;
+  const std::string folder = std::filesystem::absolute(GameFilePath("dat\\"), code).string();
+  return "The " + what + " come with the game's data folder, " + folder +
+         ": reinstall the game, or name the folder that holds dat/ with --data.";
+}
 
 // The paint box's events: only the left button's press counts as a click, and the click acts
 // where the mouse last moved, not where the press says.
@@ -74,11 +88,14 @@ bool TFormMain::Create(std::optional<std::uint32_t> seed, std::string& error) {
   std::string result;
   BuildPictures(PaintBoxMain, result);
   if (!Succeeded(result)) {
-    error = Cp932ToUtf8Lenient(result);
+    error = Cp932ToUtf8Lenient(result) + "\n" + DataFolderHint("pictures");
     return false;
   }
   picturesBuilt_ = true;
-  InitStory({ShowStoryParagraph, PaintAurora});
+  // Without its story the game goes on and the doors open on silence; the player hears why once.
+  if (!InitStory({ShowStoryParagraph, PaintAurora}))
+    std::fprintf(stderr, "nevira: the story could not be read; the doors stay silent. %s\n",
+                 DataFolderHint("story").c_str());
   storyLoaded_ = true;
   TDrelTimer::AddThread(Tick, kBoardTickMs, kTickName);
   tickStart_ = *TDrelTimer::LastTime(kTickName);
@@ -89,6 +106,7 @@ bool TFormMain::Create(std::optional<std::uint32_t> seed, std::string& error) {
   handlers.MouseMove = PaintBoxMainMouseMove;
   handlers.MouseUp = PaintBoxMainMouseUp;
   handlers.Paint = FormPaint;
+  handlers.KeyDown = HandleKey;
   SetWindowHandlers(handlers);
   return true;
 }

@@ -52,15 +52,16 @@ void WaveCommand(const std::vector<std::string>& words, std::string& result) {
 
 }  // namespace
 
-void InitStory(const TStoryWindow& window) {
+bool InitStory(const TStoryWindow& window) {
   Window = window;
   Story = std::make_unique<TDrelScript>();
   std::string result;
-  Story->LoadScript(kStoryFile, kPassPhrase, result);  // a missing story leaves the window silent
+  Story->LoadScript(kStoryFile, kPassPhrase, result);
   Story->SetMaxLines(kParagraphLines);
   Story->SetParagraphHandler(ShowParagraph);
   Story->AddCommand("#Aurora", AuroraCommand, 4);
   Story->AddCommand("#Wave", WaveCommand, 1);
+  return Succeeded(result);
 }
 
 void FreeStory() { Story.reset(); }

@@ -18,8 +18,8 @@ inline const std::string kEndingNormalLabel = "@EndingNormal";
 inline const std::string kEndingNeviraLabel = "@EndingNevira";
 
 // Called once while the main form is built: loads the story. A missing or damaged file leaves the
-// story silent; the game goes on.
-void InitStory(const TStoryWindow& window);
+// story silent and the game goes on; false tells the caller so.
+bool InitStory(const TStoryWindow& window);
 // Called when the main form is destroyed.
 void FreeStory();
 // "@Stage" and the stage number: the section a door of that level opens.

@@ -187,6 +187,9 @@ TEST_F(HeadlessGameTest, DamagedSaveIsToldAndEndsTheProgram) {
   const TRun run = Play(kStart + "wait 5000\nstate\n");
   EXPECT_EQ(run.status, 0);
   EXPECT_TRUE(Has(run.err, "不正なデータです。")) << run.err;
+  // Which file, and what the player can do about it.
+  EXPECT_NE(run.err.find((fs::current_path() / "save.dat").string()), std::string::npos) << run.err;
+  EXPECT_NE(run.err.find("Moving this file elsewhere starts a new game and keeps the old one."), std::string::npos);
   EXPECT_TRUE(run.out.empty()) << "the program ended before the rest of the script";
 }
 
@@ -212,6 +215,9 @@ TEST_F(HeadlessGameTest, MissingOrDamagedPictureStopsTheStartWithItsName) {
   TRun run = Play("state\n");
   EXPECT_EQ(run.status, 1);
   EXPECT_TRUE(Has(run.err, "voz2.bmp")) << run.err;
+  EXPECT_NE(run.err.find("The pictures come with the game's data folder, " + (fs::current_path() / "dat").string()),
+            std::string::npos)
+      << run.err;
   WriteFileBytes("dat/voz2.bmp", "BM this is not a picture");
   run = Play("state\n");
   EXPECT_EQ(run.status, 1);
@@ -229,6 +235,7 @@ TEST_F(HeadlessGameTest, WithoutSoundsOrStoryTheGameGoesOnSilently) {
   const TRun run = Play(kStart + Click(kCurrent) + "story\nstate\n" + Click(kCloseButton) + Click(kEmptyPlace) +
                         "state\n");
   ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_NE(run.err.find("the story could not be read; the doors stay silent."), std::string::npos) << run.err;
   const auto lines = Lines(run.out);
   ASSERT_EQ(lines.size(), 2u) << "the story window showed no lines";
   EXPECT_TRUE(Has(lines[0], R"("Scene":"story")"));

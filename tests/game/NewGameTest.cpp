@@ -96,7 +96,7 @@ TEST_F(NewGameTest, ABadSaveIsToldAndEndsTheProgramAfterANewGame) {
   const struct {
     const char* Damage;
     const char* Box;
-  } cases[] = {{"check", "[save.dat] 不正なデータです。\n"}, {"short", "[save.dat] ロードに失敗しました。\n"}};
+  } cases[] = {{"check", "[save.dat] 不正なデータです。"}, {"short", "[save.dat] ロードに失敗しました。"}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.Damage);
     ResetHeadlessClock();
@@ -111,7 +111,10 @@ TEST_F(NewGameTest, ABadSaveIsToldAndEndsTheProgramAfterANewGame) {
     GameState = TGameState{};
     testing::internal::CaptureStderr();
     StartGame();
-    EXPECT_EQ(Utf8(c.Box), testing::internal::GetCapturedStderr());
+    // The game's own words, then which file it is and what the player can do.
+    EXPECT_EQ(Utf8(c.Box) + "\n\n" + (folder_ / "save.dat").string() +
+                  "\nMoving this file elsewhere starts a new game and keeps the old one.\n",
+              testing::internal::GetCapturedStderr());
     EXPECT_TRUE(TerminateRequested());
     EXPECT_EQ(-8, GameState.Step);
     EXPECT_EQ(8, GameState.Player.HP);

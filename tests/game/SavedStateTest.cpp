@@ -198,7 +198,7 @@ TEST_F(SavedStateTest, AHandEditedSaveIsToldAndEndsTheProgramAfterANewGame) {
       EXPECT_EQ(state.Step, GameState.Step);
       EXPECT_EQ(state.Stage, GameState.Stage);
     } else {
-      EXPECT_EQ(Utf8("[save.dat] 不正なデータです。\n"), box);
+      EXPECT_TRUE(box.starts_with(Utf8("[save.dat] 不正なデータです。\n\n"))) << box;
       EXPECT_TRUE(TerminateRequested());
       EXPECT_EQ(-8, GameState.Step);  // a new game, never the edited one
       EXPECT_EQ(std::string(file.begin(), file.end()), ReadFileBytes("save.dat"));

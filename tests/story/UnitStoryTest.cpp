@@ -35,7 +35,7 @@ class UnitStoryTest : public ScratchFolderTest {
     ScratchFolderTest::TearDown();
   }
 
-  static void InitStory() { ::InitStory({RecordParagraph, RecordAurora}); }
+  static bool InitStory() { return ::InitStory({RecordParagraph, RecordAurora}); }
 
   static void WriteStory(const std::vector<std::string>& plain) {
     std::ofstream out("dat/story.c.txt", std::ios::binary);
@@ -88,7 +88,7 @@ const std::vector<std::string> kStory = {
 
 TEST_F(UnitStoryTest, DoorsTellTheirStageAParagraphAClick) {
   WriteStory(kStory);
-  InitStory();
+  EXPECT_TRUE(InitStory());
   JumpTo(StageLabel(3));
   StoryClick();
   EXPECT_EQ(Shown, (std::vector<std::string>{"三の一", "三の二"}));
@@ -144,7 +144,7 @@ TEST_F(UnitStoryTest, MissingLabelKeepsThePlaceButClearsTheStop) {
 }
 
 TEST_F(UnitStoryTest, WithoutAStoryFileTheWindowStaysSilent) {
-  InitStory();
+  EXPECT_FALSE(InitStory());
   JumpTo(StageLabel(0));
   StoryClick();
   StoryClick();
@@ -157,7 +157,7 @@ TEST_F(UnitStoryTest, DamagedStoryFileIsSilentToo) {
   file.seekp(20);
   file.put('!');
   file.close();
-  InitStory();
+  EXPECT_FALSE(InitStory());
   JumpTo(StageLabel(3));
   StoryClick();
   EXPECT_TRUE(Shown.empty());

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "Bmp.h"
+#include "Icon.h"
 #include "Pictures.h"
-#include "Png.h"
 #include "Sounds.h"
 #include "Wav.h"
 #include "engine/ShiftJis.h"
@@ -56,7 +56,11 @@ bool WriteIcons(const fs::path& iconFolder) {
   for (int size : kIconSizes) {
     const Icon icon = PaintIcon(size);
     const fs::path path = iconFolder / ("nevira-" + std::to_string(size) + ".png");
-    ok = WriteBytes(path, PngBytes(icon.colour, icon.opacity)) && ok;
+    std::string why;
+    if (!WritePng(path.string(), IconImage(icon.colour, icon.opacity), why)) {
+      std::fprintf(stderr, "make-assets: %s\n", why.c_str());
+      ok = false;
+    }
   }
   return ok;
 }

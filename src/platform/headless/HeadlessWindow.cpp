@@ -10,6 +10,20 @@ void CloseGameWindow() {}
 
 FramePresenter* GameWindowPresenter() { return nullptr; }
 
+namespace {
+
+bool fullScreen = false;
+
+}  // namespace
+
+void SetWindowOptions(const TWindowOptions& options) { fullScreen = options.FullScreen; }
+
+void SetFullScreen(bool on) { fullScreen = on; }
+
+bool FullScreen() { return fullScreen; }
+
+void ShowCaptionFor(const std::string&, int) {}
+
 void ShowMessageBox(const std::string& titleUtf8, const std::string& textUtf8) {
   std::fprintf(stderr, "[%s] %s\n", titleUtf8.c_str(), textUtf8.c_str());
 }

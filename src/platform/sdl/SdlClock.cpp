@@ -6,15 +6,11 @@
 
 #include "platform/Clock.h"
 #include "platform/Window.h"
+#include "platform/sdl/SdlWindowState.h"
 
 namespace {
 
 bool terminateRequested = false;
-
-struct TPoint {
-  int x;
-  int y;
-};
 
 TMouseButton ButtonOf(Uint8 sdlButton) {
   if (sdlButton == SDL_BUTTON_RIGHT) return TMouseButton::Right;
@@ -24,23 +20,40 @@ TMouseButton ButtonOf(Uint8 sdlButton) {
 
 // The window system hands over only the latest position between two button events, so a flood
 // of motion events costs one hover check.
-void FlushMove(std::optional<TPoint>& pendingMove) {
-  if (pendingMove && WindowHandlers().MouseMove) WindowHandlers().MouseMove(pendingMove->x, pendingMove->y);
+void FlushMove(std::optional<TBoardPoint>& pendingMove) {
+  if (pendingMove && WindowHandlers().MouseMove) WindowHandlers().MouseMove(pendingMove->X, pendingMove->Y);
   pendingMove.reset();
 }
 
 void HandleButtonDown(const SDL_MouseButtonEvent& button) {
   const TWindowHandlers& handlers = WindowHandlers();
+  const TBoardPoint at = SdlBoardPoint(button.x, button.y);
   // The second press of a double click arrives as the double click itself.
   if (button.button == SDL_BUTTON_LEFT && button.clicks % 2 == 0) {
-    if (handlers.DblClick) handlers.DblClick(button.x, button.y);
+    if (handlers.DblClick) handlers.DblClick(at.X, at.Y);
   } else if (handlers.MouseDown) {
-    handlers.MouseDown(ButtonOf(button.button), button.x, button.y);
+    handlers.MouseDown(ButtonOf(button.button), at.X, at.Y);
   }
+}
+
+// Only the game's own keys reach it, pressed, not repeated: Alt and F10 alone reach nothing.
+void HandleKeyDown(const SDL_KeyboardEvent& key) {
+  if (key.repeat != 0 || WindowHandlers().KeyDown == nullptr) return;
+  const SDL_Keycode code = key.keysym.sym;
+  const bool alt = (key.keysym.mod & KMOD_ALT) != 0;
+  if (code == SDLK_F11)
+    WindowHandlers().KeyDown(TKey::F11);
+  else if (code == SDLK_F12)
+    WindowHandlers().KeyDown(TKey::F12);
+  else if (code == SDLK_m && !alt)
+    WindowHandlers().KeyDown(TKey::M);
+  else if ((code == SDLK_RETURN || code == SDLK_KP_ENTER) && alt)
+    WindowHandlers().KeyDown(TKey::AltEnter);
 }
 
 void HandleWindowEvent(const SDL_WindowEvent& window) {
   if (window.event == SDL_WINDOWEVENT_EXPOSED && WindowHandlers().Paint) WindowHandlers().Paint();
+  if (window.event == SDL_WINDOWEVENT_SIZE_CHANGED) RepresentLastFrame();
   if (window.event == SDL_WINDOWEVENT_CLOSE) RequestTerminate();
 }
 
@@ -54,7 +67,8 @@ std::int32_t NowMs() {
 void WaitForEvents(std::int32_t maxMs) { SDL_WaitEventTimeout(nullptr, maxMs < 1 ? 1 : maxMs); }
 
 void PumpMessages() {
-  std::optional<TPoint> pendingMove;
+  RestoreCaptionWhenDue();
+  std::optional<TBoardPoint> pendingMove;
   SDL_Event event;
   while (SDL_PollEvent(&event)) {
     switch (event.type) {
@@ -65,7 +79,7 @@ void PumpMessages() {
         HandleWindowEvent(event.window);
         break;
       case SDL_MOUSEMOTION:
-        pendingMove = TPoint{event.motion.x, event.motion.y};
+        pendingMove = SdlBoardPoint(event.motion.x, event.motion.y);
         break;
       case SDL_MOUSEBUTTONDOWN:
         FlushMove(pendingMove);
@@ -73,10 +87,15 @@ void PumpMessages() {
         break;
       case SDL_MOUSEBUTTONUP:
         FlushMove(pendingMove);
-        if (WindowHandlers().MouseUp)
-          WindowHandlers().MouseUp(ButtonOf(event.button.button), event.button.x, event.button.y);
+        if (WindowHandlers().MouseUp) {
+          const TBoardPoint at = SdlBoardPoint(event.button.x, event.button.y);
+          WindowHandlers().MouseUp(ButtonOf(event.button.button), at.X, at.Y);
+        }
         break;
-      default:  // the keyboard among others: the game reads no keys, so Alt and F10 reach nothing
+      case SDL_KEYDOWN:
+        HandleKeyDown(event.key);
+        break;
+      default:
         break;
     }
   }

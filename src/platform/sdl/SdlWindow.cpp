@@ -1,13 +1,16 @@
-// The game's window on SDL: a fixed 600 x 450 picture, shown at the largest whole-number scale
-// that fits the desktop comfortably; mouse positions come back in the picture's own pixels.
+// The game's window on SDL: a fixed 600 x 450 picture, shown at a whole-number scale (the largest
+// that fits the desktop comfortably, unless the player chose one), or in full screen centred with
+// black around it; mouse positions come back in the picture's own pixels.
 #include <SDL.h>
 
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 #include "platform/PaintBox.h"
 #include "platform/Window.h"
+#include "platform/sdl/SdlWindowState.h"
 
 namespace {
 
@@ -22,16 +25,26 @@ struct TSdlWindow {
   SDL_Renderer* renderer = nullptr;
   SDL_Texture* texture = nullptr;
   SdlPresenter presenter;
+  TWindowOptions options;
+  int boardWidth = 0;
+  int boardHeight = 0;
+  std::string caption;
+  Uint64 captionUntil = 0;  // a passing caption shows until then; 0: none
 };
 
 TSdlWindow sdl;
 
+TBoardPlacement Placement() {
+  int width = 0;
+  int height = 0;
+  SDL_GetWindowSize(sdl.window, &width, &height);
+  return PlaceBoard(width, height, sdl.boardWidth, sdl.boardHeight);
+}
+
 void SdlPresenter::Show(const Raster& surface) {
   if (sdl.texture == nullptr) return;
   SDL_UpdateTexture(sdl.texture, nullptr, surface.Data(), surface.Width() * 3);
-  SDL_RenderClear(sdl.renderer);
-  SDL_RenderCopy(sdl.renderer, sdl.texture, nullptr, nullptr);
-  SDL_RenderPresent(sdl.renderer);
+  RepresentLastFrame();
 }
 
 // The largest whole scale whose window leaves room for the desktop's panels and the frame.
@@ -75,20 +88,58 @@ bool OpenGameWindow(const std::string& captionUtf8, int width, int height, std::
     CloseGameWindow();
     return false;
   }
-  const int scale = ComfortableScale(width, height);
+  const int scale = sdl.options.Scale > 0 ? sdl.options.Scale : ComfortableScale(width, height);
+  sdl.boardWidth = width;
+  sdl.boardHeight = height;
+  sdl.caption = captionUtf8;
   sdl.window = SDL_CreateWindow(captionUtf8.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width * scale,
-                                height * scale, 0);
+                                height * scale, sdl.options.FullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
   if (sdl.window == nullptr) return Fail(error, "cannot open the window");
   sdl.renderer = SDL_CreateRenderer(sdl.window, -1, 0);
   if (sdl.renderer == nullptr) return Fail(error, "cannot draw in the window");
-  SDL_RenderSetLogicalSize(sdl.renderer, width, height);
-  SDL_RenderSetIntegerScale(sdl.renderer, SDL_TRUE);
   sdl.texture = SDL_CreateTexture(sdl.renderer, SDL_PIXELFORMAT_BGR24, SDL_TEXTUREACCESS_STREAMING, width, height);
   if (sdl.texture == nullptr) return Fail(error, "cannot make the window's picture");
+  // The client area starts white; from the first frame on, what lies around the board is black.
   SDL_SetRenderDrawColor(sdl.renderer, 255, 255, 255, 255);
   SDL_RenderClear(sdl.renderer);
   SDL_RenderPresent(sdl.renderer);
+  SDL_SetRenderDrawColor(sdl.renderer, 0, 0, 0, 255);
   return true;
+}
+
+void SetWindowOptions(const TWindowOptions& options) { sdl.options = options; }
+
+void SetFullScreen(bool fullScreen) {
+  sdl.options.FullScreen = fullScreen;
+  if (sdl.window == nullptr) return;
+  SDL_SetWindowFullscreen(sdl.window, fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+  RepresentLastFrame();
+}
+
+bool FullScreen() { return sdl.options.FullScreen; }
+
+void ShowCaptionFor(const std::string& textUtf8, int milliseconds) {
+  if (sdl.window == nullptr) return;
+  SDL_SetWindowTitle(sdl.window, textUtf8.c_str());
+  sdl.captionUntil = SDL_GetTicks64() + static_cast<Uint64>(milliseconds);
+}
+
+void RestoreCaptionWhenDue() {
+  if (sdl.captionUntil == 0 || SDL_GetTicks64() < sdl.captionUntil) return;
+  sdl.captionUntil = 0;
+  SDL_SetWindowTitle(sdl.window, sdl.caption.c_str());
+}
+
+TBoardPoint SdlBoardPoint(int x, int y) { return ToBoard(Placement(), x, y); }
+
+void RepresentLastFrame() {
+  if (sdl.texture == nullptr) return;
+  const TBoardPlacement placement = Placement();
+  const SDL_Rect board{placement.Left, placement.Top, sdl.boardWidth * placement.Scale,
+                       sdl.boardHeight * placement.Scale};
+  SDL_RenderClear(sdl.renderer);
+  SDL_RenderCopy(sdl.renderer, sdl.texture, nullptr, &board);
+  SDL_RenderPresent(sdl.renderer);
 }
 
 void CloseGameWindow() {
