@@ -34,10 +34,11 @@ struct TSdlWindow {
 
 TSdlWindow sdl;
 
+// The board's place in what the renderer really draws on, which is what the mouse points at too.
 TBoardPlacement Placement() {
   int width = 0;
   int height = 0;
-  SDL_GetWindowSize(sdl.window, &width, &height);
+  SDL_GetRendererOutputSize(sdl.renderer, &width, &height);
   return PlaceBoard(width, height, sdl.boardWidth, sdl.boardHeight);
 }
 
