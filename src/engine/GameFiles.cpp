@@ -10,6 +10,8 @@ std::string DataFolder;
 
 void SetDataFolder(const std::string& folderUtf8) { DataFolder = folderUtf8; }
 
+std::string DatFolder() { return DataFolder.empty() ? "dat" : DataFolder + "/dat"; }
+
 std::string GameFilePath(std::string_view gameName) {
   std::string path = NativePath(gameName);
   if (!DataFolder.empty() && path.starts_with("dat/")) path = DataFolder + "/" + path;

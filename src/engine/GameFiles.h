@@ -8,5 +8,7 @@
 
 // Called at start when the player names the folder that holds dat/; empty: the working folder.
 void SetDataFolder(const std::string& folderUtf8);
+// The folder of the pictures, sounds and story, as a native path.
+std::string DatFolder();
 // The native path of a game file name ("dat\タ2.wav"): see NativePath for the conversion.
 std::string GameFilePath(std::string_view gameName);

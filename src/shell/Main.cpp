@@ -10,10 +10,14 @@
 #include "engine/DrelTimer.h"
 #include "engine/GameFiles.h"
 #include "platform/Audio.h"
+#include "platform/ScriptedClock.h"
 #include "platform/Window.h"
 #include "shell/CommandLine.h"
+#include "shell/InputScript.h"
 #include "shell/PlayerKeys.h"
+#include "shell/ReplayFile.h"
 #include "shell/ReplayFolder.h"
+#include "shell/ReplayFolderScope.h"
 #include "shell/ReplayRecorder.h"
 #include "shell/Settings.h"
 #include "shell/UnitForm.h"
@@ -31,6 +35,35 @@ bool EnterFolders(const TCommandLine& line, std::string& error) {
   fs::current_path(*line.HomeFolder, code);
   if (code) error = "cannot use " + *line.HomeFolder + " as the home folder: " + code.message();
   return !code;
+}
+
+// Shows a recorded game in the window, on a virtual clock paced to the speed asked for; nothing is
+// recorded. Exit status as the headless driver's: 3 when a checkpoint did not hold.
+int ShowReplay(const TCommandLine& line) {
+  std::string error;
+  std::optional<TOpenedReplay> replay = OpenReplay(*line.Replay, error);
+  if (!replay) {
+    std::cerr << "nevira: " << error << '\n';
+    return 2;
+  }
+  TReplayFolderScope folder(replay->Header.Save, error);
+  if (!folder.Entered()) {
+    std::cerr << "nevira: " << error << '\n';
+    return 1;
+  }
+  TInputScript script(*replay->File, std::cout, std::cerr, SkipScriptedClockTo);
+  UseScriptedClock([&script] { script.Pump(); }, line.Speed, replay->Header.Clock);
+  TFormMain form;
+  if (!form.Create(replay->Header.Seed, error)) {
+    ShowMessageBox("Nevira.", error);
+    return 1;
+  }
+  TDrelTimer::Run();
+  if (script.Failed() || script.Drifted()) {
+    std::cerr << "nevira: " << (script.Failed() ? script.Failure() : script.Drift()) << '\n';
+    return script.Failed() ? 2 : 3;
+  }
+  return 0;
 }
 
 // The saved settings, with the command line's choices over them for this session.
@@ -71,6 +104,7 @@ int main(int argc, char** argv) {
   SetWindowOptions({settings.Scale, settings.FullScreen});
   SetAudioMuted(settings.Mute);
   UsePlayerSettings(settings, settingsFile);
+  if (line->Replay) return ShowReplay(*line);
 
   TFormMain form;
   if (!form.Create(line->Seed, error)) {

@@ -54,4 +54,6 @@ replays=(replays/*.txt)
 if [ -n "${NEVIRA_HEADLESS:-}" ]; then
   "$NEVIRA_HEADLESS" --replay "${replays[0]}" 2>replay-err.txt || { cat replay-err.txt; fail "the session's replay did not play back"; }
 fi
-echo "the game opened its window, took two clicks, closed cleanly and its replay played back"
+# The same replay shown in the window, sixteen times as fast, holds its checkpoints too.
+./nevira --replay "${replays[0]}" --speed 16 2>replay-err.txt || { cat replay-err.txt; fail "the window did not show the replay"; }
+echo "the game opened its window, took two clicks, closed cleanly and its replay played back headless and in the window"

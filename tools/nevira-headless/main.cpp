@@ -11,11 +11,13 @@
 #include <optional>
 #include <string>
 
-#include "HeadlessScript.h"
-#include "ReplayFolderScope.h"
 #include "engine/DrelTimer.h"
+#include "platform/Clock.h"
 #include "platform/RecordingAudio.h"
 #include "platform/headless/HeadlessClock.h"
+#include "shell/InputScript.h"
+#include "shell/ReplayFile.h"
+#include "shell/ReplayFolderScope.h"
 #include "shell/ReplayHeader.h"
 #include "shell/ReplayRecorder.h"
 #include "shell/UnitForm.h"
@@ -62,7 +64,8 @@ std::optional<TOptions> ParseOptions(int argc, char** argv) {
 // Runs the game on the script until it ends; the exit status.
 int Play(std::istream& in, std::optional<std::uint32_t> seed, std::int32_t clock,
          const std::optional<std::string>& record) {
-  THeadlessScript script(in, std::cout, std::cerr);
+  TInputScript script(in, std::cout, std::cerr,
+                      [](std::int32_t time) { AdvanceHeadlessClock(time - NowMs()); });
   ResetHeadlessClock();
   AdvanceHeadlessClock(clock);
   InstallRecordingAudio();
@@ -93,29 +96,18 @@ int Play(std::istream& in, std::optional<std::uint32_t> seed, std::int32_t clock
 }
 
 int Replay(const std::string& path) {
-  std::ifstream file(path, std::ios::binary);
-  if (!file) {
-    std::cerr << "nevira-headless: cannot read " << path << '\n';
-    return 2;
-  }
   std::string error;
-  const std::optional<TReplayHeader> header = ReadReplayHeader(file, error);
-  if (!header) {
-    std::cerr << "nevira-headless: " << path << ": " << error << '\n';
+  std::optional<TOpenedReplay> replay = OpenReplay(path, error);
+  if (!replay) {
+    std::cerr << "nevira-headless: " << error << '\n';
     return 2;
   }
-  const std::string story = StoryDigest();
-  if (header->Story != story) {
-    std::cerr << "nevira-headless: " << path << " was recorded with another story file (digest " << header->Story
-              << "; this game's is " << story << ")\n";
-    return 2;
-  }
-  TReplayFolderScope folder(header->Save, error);
+  TReplayFolderScope folder(replay->Header.Save, error);
   if (!folder.Entered()) {
     std::cerr << "nevira-headless: " << error << '\n';
     return 1;
   }
-  return Play(file, header->Seed, header->Clock, std::nullopt);
+  return Play(*replay->File, replay->Header.Seed, replay->Header.Clock, std::nullopt);
 }
 
 }  // namespace

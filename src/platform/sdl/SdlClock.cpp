@@ -2,15 +2,42 @@
 // turned into the paint box's mouse calls.
 #include <SDL.h>
 
+#include <functional>
 #include <optional>
+#include <utility>
 
 #include "platform/Clock.h"
+#include "platform/ScriptedClock.h"
 #include "platform/Window.h"
 #include "platform/sdl/SdlWindowState.h"
 
 namespace {
 
 bool terminateRequested = false;
+
+// The clock of a replay shown in the window: virtual time, kept from running ahead of real time
+// multiplied by the speed.
+struct TScriptedClock {
+  std::function<void()> pump;
+  int speed = 1;
+  std::int32_t now = 0;
+  std::int32_t start = 0;  // virtual time when the pacing began
+  Uint64 realStart = 0;
+};
+
+std::optional<TScriptedClock> scripted;
+
+std::int32_t RealMs() {
+  static const Uint64 start = SDL_GetTicks64();
+  return static_cast<std::int32_t>((SDL_GetTicks64() - start) & 0x7FFFFFFF);
+}
+
+// Waits until real time has caught up with the virtual clock.
+void KeepPace() {
+  const Uint64 due = scripted->realStart + static_cast<Uint64>((scripted->now - scripted->start) / scripted->speed);
+  const Uint64 real = SDL_GetTicks64();
+  if (due > real) SDL_Delay(static_cast<Uint32>(due - real));
+}
 
 TMouseButton ButtonOf(Uint8 sdlButton) {
   if (sdlButton == SDL_BUTTON_RIGHT) return TMouseButton::Right;
@@ -59,12 +86,25 @@ void HandleWindowEvent(const SDL_WindowEvent& window) {
 
 }  // namespace
 
-std::int32_t NowMs() {
-  static const Uint64 start = SDL_GetTicks64();
-  return static_cast<std::int32_t>((SDL_GetTicks64() - start) & 0x7FFFFFFF);
+std::int32_t NowMs() { return scripted ? scripted->now : RealMs(); }
+
+void WaitForEvents(std::int32_t maxMs) {
+  if (!scripted) {
+    SDL_WaitEventTimeout(nullptr, maxMs < 1 ? 1 : maxMs);
+    return;
+  }
+  // Scripted input may come at any millisecond, so every pass moves the clock by exactly one.
+  ++scripted->now;
+  KeepPace();
 }
 
-void WaitForEvents(std::int32_t maxMs) { SDL_WaitEventTimeout(nullptr, maxMs < 1 ? 1 : maxMs); }
+void UseScriptedClock(std::function<void()> pump, int speed, std::int32_t time) {
+  scripted = TScriptedClock{std::move(pump), speed < 1 ? 1 : speed, time, time, SDL_GetTicks64()};
+}
+
+void SkipScriptedClockTo(std::int32_t time) {
+  if (scripted && time > scripted->now) scripted->now = time;
+}
 
 void PumpMessages() {
   RestoreCaptionWhenDue();
@@ -79,13 +119,15 @@ void PumpMessages() {
         HandleWindowEvent(event.window);
         break;
       case SDL_MOUSEMOTION:
-        pendingMove = SdlBoardPoint(event.motion.x, event.motion.y);
+        if (!scripted) pendingMove = SdlBoardPoint(event.motion.x, event.motion.y);
         break;
       case SDL_MOUSEBUTTONDOWN:
+        if (scripted) break;  // a replay's input comes from its script alone
         FlushMove(pendingMove);
         HandleButtonDown(event.button);
         break;
       case SDL_MOUSEBUTTONUP:
+        if (scripted) break;
         FlushMove(pendingMove);
         if (WindowHandlers().MouseUp) {
           const TBoardPoint at = SdlBoardPoint(event.button.x, event.button.y);
@@ -100,6 +142,7 @@ void PumpMessages() {
     }
   }
   FlushMove(pendingMove);
+  if (scripted && scripted->pump) scripted->pump();
 }
 
 bool TerminateRequested() { return terminateRequested; }

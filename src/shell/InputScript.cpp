@@ -1,6 +1,7 @@
-#include "HeadlessScript.h"
+#include "shell/InputScript.h"
 
 #include <sstream>
+#include <utility>
 
 #include "engine/DrelBmp.h"
 #include "engine/ShiftJis.h"
@@ -12,7 +13,6 @@
 #include "platform/Clock.h"
 #include "platform/RecordingAudio.h"
 #include "platform/Window.h"
-#include "platform/headless/HeadlessClock.h"
 #include "shell/Checkpoint.h"
 #include "view/BoardState.h"
 #include "view/UnitPaint.h"
@@ -37,10 +37,11 @@ std::optional<TMouseButton> ButtonOf(const std::string& command, const std::stri
 
 }  // namespace
 
-THeadlessScript::THeadlessScript(std::istream& in, std::ostream& out, std::ostream& err)
-    : in_(in), out_(out), err_(err) {}
+TInputScript::TInputScript(std::istream& in, std::ostream& out, std::ostream& err,
+                           std::function<void(std::int32_t)> skipTo)
+    : in_(in), out_(out), err_(err), skipTo_(std::move(skipTo)) {}
 
-void THeadlessScript::Pump() {
+void TInputScript::Pump() {
   if (Failed() || NowMs() < resumeAt_) return;
   std::string line;
   while (std::getline(in_, line)) {
@@ -50,13 +51,13 @@ void THeadlessScript::Pump() {
   RequestTerminate();
 }
 
-bool THeadlessScript::Fail(const std::string& what) {
+bool TInputScript::Fail(const std::string& what) {
   failure_ = "line " + std::to_string(lineNumber_) + ": " + what;
   RequestTerminate();
   return false;
 }
 
-bool THeadlessScript::Execute(const std::string& line) {
+bool TInputScript::Execute(const std::string& line) {
   std::istringstream words(line);
   std::string command;
   if (!(words >> command) || command[0] == '#') return true;  // blank lines and comments
@@ -92,7 +93,7 @@ bool THeadlessScript::Execute(const std::string& line) {
     int time = 0;
     if (!number(time) || time < NowMs()) return Fail("jump needs a time not yet past");
     // No pass runs on the way: a tick that falls due meanwhile runs late, after the lines that follow.
-    AdvanceHeadlessClock(time - NowMs());
+    skipTo_(time);
     resumeAt_ = time;
   } else if (command == "check") {
     std::string rest;
@@ -125,7 +126,7 @@ bool THeadlessScript::Execute(const std::string& line) {
   return true;
 }
 
-void THeadlessScript::PrintState() {
+void TInputScript::PrintState() {
   std::string json = StateJson(GameState);
   json.pop_back();  // the closing brace: the unsaved flags and the scene join the object
   json += ",\"InBattle\":";
@@ -140,24 +141,26 @@ void THeadlessScript::PrintState() {
   out_ << json << '\n' << std::flush;
 }
 
-void THeadlessScript::PrintLog() {
+void TInputScript::PrintLog() {
   for (int i = 0; i < MessageCount; ++i) out_ << Cp932ToUtf8Lenient(MessageLines[static_cast<std::size_t>(i)]) << '\n';
   out_ << std::flush;
 }
 
-void THeadlessScript::PrintStory() {
+void TInputScript::PrintStory() {
   for (int i = 0; i < StoryLineCount; ++i) out_ << Cp932ToUtf8Lenient(StoryLines[static_cast<std::size_t>(i)]) << '\n';
   out_ << std::flush;
 }
 
-void THeadlessScript::PrintSounds() {
-  // The driver installs the recording output before the game starts.
-  const auto& played = static_cast<RecordingAudio&>(CurrentAudioOutput()).Played();
+void TInputScript::PrintSounds() {
+  // Only a recording output knows what was played; a window plays its sounds for real.
+  const auto* recording = dynamic_cast<const RecordingAudio*>(&CurrentAudioOutput());
+  if (recording == nullptr) return;
+  const auto& played = recording->Played();
   for (; soundsReported_ < played.size(); ++soundsReported_) out_ << Cp932ToUtf8Lenient(played[soundsReported_]) << '\n';
   out_ << std::flush;
 }
 
-void THeadlessScript::Shot(const std::string& fileName) {
+void TInputScript::Shot(const std::string& fileName) {
   std::string error;
   if (!WriteBmp24(fileName, BackBuffer().Surface(), error)) err_ << "nevira-headless: " << error << '\n';
 }

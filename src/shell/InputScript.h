@@ -1,15 +1,18 @@
-// The input script of the headless driver: one command a line, read as the frame clock pumps its
-// messages, so the game sees the mouse exactly as it would from a window, between ticks.
+// The input script of the headless driver and of replays: one command a line, read as the frame
+// clock pumps its messages, so the game sees the mouse exactly as it would from a window, between
+// ticks. It runs on a virtual clock: the headless one, or the window's while it shows a replay.
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <istream>
 #include <ostream>
 #include <string>
 
-class THeadlessScript {
+class TInputScript {
  public:
-  THeadlessScript(std::istream& in, std::ostream& out, std::ostream& err);
+  // skipTo moves the virtual clock to a later time without a pass on the way ("jump").
+  TInputScript(std::istream& in, std::ostream& out, std::ostream& err, std::function<void(std::int32_t)> skipTo);
 
   // The message processing of one clock pass: runs commands until a "wait" or a "close", or, at
   // the end of the script, closes the window.
@@ -38,6 +41,7 @@ class THeadlessScript {
   std::istream& in_;
   std::ostream& out_;
   std::ostream& err_;
+  std::function<void(std::int32_t)> skipTo_;
   int lineNumber_ = 0;
   std::int32_t resumeAt_ = 0;
   int mouseX_ = -1;

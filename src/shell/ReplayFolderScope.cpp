@@ -1,9 +1,11 @@
-#include "ReplayFolderScope.h"
+#include "shell/ReplayFolderScope.h"
 
 #include <stdlib.h>
 
 #include <fstream>
 #include <system_error>
+
+#include "engine/GameFiles.h"
 
 namespace fs = std::filesystem;
 
@@ -16,7 +18,7 @@ TReplayFolderScope::TReplayFolderScope(const std::optional<std::string>& save, s
     return;
   }
   const fs::path folder = pattern;
-  fs::create_directory_symlink(previous_ / "dat", folder / "dat", code);
+  fs::create_directory_symlink(fs::absolute(DatFolder(), code), folder / "dat", code);
   if (!code && save) {
     std::ofstream out(folder / "save.dat", std::ios::binary);
     out.write(save->data(), static_cast<std::streamsize>(save->size()));

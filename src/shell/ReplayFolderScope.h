@@ -1,5 +1,5 @@
 // A replay plays in a scratch folder of its own, so that the saves and the report it writes never
-// touch the player's: the folder holds a link to this game folder's dat/ and the save the recorded
+// touch the player's: the folder holds a link to the game's dat/ and the save the recorded
 // game could resume. It is the working folder while the scope lasts, and is removed after.
 #pragma once
 
