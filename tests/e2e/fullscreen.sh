@@ -24,9 +24,11 @@ fail() { echo "FAIL: $*"; cat err.txt; exit 1; }
 ./nevira --fullscreen 2>err.txt &
 game_pid=$!
 window=""
-for _ in $(seq 100); do
+# A sanitizer build on a busy machine may take several seconds to show its window.
+for _ in $(seq 300); do
   window=$(xdotool search --name '^Nevira\.$' 2>/dev/null | head -n 1)
   [ -n "$window" ] && break
+  kill -0 "$game_pid" 2>/dev/null || break
   sleep 0.1
 done
 [ -n "$window" ] || fail "no window called Nevira. appeared"
@@ -48,7 +50,9 @@ done
 xdotool key F11
 for _ in $(seq 50); do [ "$(geometry | cut -d' ' -f2)" = "1200x900" ] && break; sleep 0.1; done
 [ "$(geometry | cut -d' ' -f2)" = "1200x900" ] || fail "F11 left a window of $(geometry), not 1200 x 900"
-grep -q '^fullscreen=false$' config/nevira/settings.ini || fail "leaving full screen was not kept in the settings"
+# The setting is written just after the request; the window manager may answer first.
+for _ in $(seq 50); do grep -qs '^fullscreen=false$' config/nevira/settings.ini && break; sleep 0.1; done
+grep -qs '^fullscreen=false$' config/nevira/settings.ini || fail "leaving full screen was not kept in the settings"
 
 kill -TERM "$game_pid"
 wait "$game_pid"

@@ -19,9 +19,11 @@ export ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0
 ./nevira 2>err.txt &
 game_pid=$!
 window=""
-for _ in $(seq 100); do
+# A sanitizer build on a busy machine may take several seconds to show its window.
+for _ in $(seq 300); do
   window=$(xdotool search --name '^Nevira\.$' 2>/dev/null | head -n 1)
   [ -n "$window" ] && break
+  kill -0 "$game_pid" 2>/dev/null || break
   sleep 0.1
 done
 fail() { echo "FAIL: $*"; cat err.txt; exit 1; }
