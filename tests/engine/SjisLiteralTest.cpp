@@ -7,7 +7,7 @@
 #include <type_traits>
 
 #include "engine/ShiftJis.h"
-#include "engine/SjisLiteral.h"
+#include "platform/SjisLiteral.h"
 #include "support/TestSupport.h"
 
 namespace {

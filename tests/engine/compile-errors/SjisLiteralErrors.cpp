@@ -1,6 +1,6 @@
 // Not part of any program: each literal below must stop the build, and the compiler's message must
 // hold the text after "expect:" and point at the literal's line (tests/support/expect_compile_errors.py).
-#include "engine/SjisLiteral.h"
+#include "platform/SjisLiteral.h"
 
 const char* kEuro = "価格€"_sj;      // expect: CharacterNotInCp932<'U', '+', '2', '0', 'A', 'C'>
 const char* kMicro = "µs"_sj;        // expect: CharacterNotInCp932<'U', '+', '0', '0', 'B', '5'>

@@ -62,7 +62,7 @@ def main(iconv, output):
     rows = "".join(
         "   " + "".join(f" 0x{c:04X}{s:04X}," for c, s in entries[i : i + 8]) + "\n" for i in range(0, len(entries), 8)
     )
-    header = f"""// Made at build time by src/engine/make_cp932_table.py from {iconv}; not kept in the repository.
+    header = f"""// Made at build time by src/platform/make_cp932_table.py from {iconv}; not kept in the repository.
 #pragma once
 
 #include <cstdint>

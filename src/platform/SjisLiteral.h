@@ -1,8 +1,9 @@
 // Game text written in the source: "攻撃力"_sj is the Shift-JIS (CP932) form of the UTF-8 text
 // between the quotes, converted while compiling with a table made from iconv at build time, so it
-// holds the bytes the run-time conversion (Utf8ToCp932) gives. It names a static, NUL-terminated
-// char array, as a plain literal does: it works as const char*, std::string_view and std::string,
-// in sizeof and in constant expressions, and costs nothing at run time.
+// holds the bytes the run-time conversion (Utf8ToCp932 in engine/ShiftJis.h) gives. It names a
+// static, NUL-terminated char array, as a plain literal does: it works as const char*,
+// std::string_view and std::string, in sizeof and in constant expressions, and costs nothing at run
+// time. It lives in the lowest layer because the platform's font table names faces in Shift-JIS.
 //
 // A character CP932 lacks stops the build at CharacterNotInCp932<'U', '+', ...>, which spells its
 // code point (so do the tag characters U+E0000 to U+E007F, which iconv would drop without a trace);
@@ -16,7 +17,7 @@
 #include <string_view>
 #include <utility>
 
-#include "engine/Cp932Table.h"
+#include "platform/Cp932Table.h"
 
 namespace sjis {
 
