@@ -15,6 +15,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 
 #include "platform/Cp932Table.h"
@@ -24,7 +25,7 @@ namespace sjis {
 #ifdef __GNUC_EXECUTION_CHARSET_NAME
 // The conversion reads the literal's UTF-8; a compiler switch would hand it over converted.
 static_assert(std::string_view(__GNUC_EXECUTION_CHARSET_NAME) == "UTF-8",
-              "_sj literals need UTF-8 string literals: build without -fexec-charset");
+              "_sj literals need UTF-8 string literals: build without an execution character set switch");
 #endif
 
 // The Shift-JIS code of a character (one byte below 0x100), or -1 when CP932 lacks it.
@@ -102,29 +103,25 @@ constexpr TConversion ToShiftJis(const char* text, std::size_t size, char* out) 
   return result;
 }
 
-// A literal's bytes, its terminating NUL included, as a template argument.
-template <std::size_t N>
-struct TUtf8Literal {
-  char Text[N];
-  consteval TUtf8Literal(const char (&text)[N]) {  // NOLINT(google-explicit-constructor): a literal becomes one
-    for (std::size_t i = 0; i < N; ++i) Text[i] = text[i];
-  }
-};
+// A literal's UTF-8 bytes come as a pack of characters; the terminating NUL is converted with them.
+template <char... Utf8>
+inline constexpr TConversion kConversion = [] {
+  constexpr char text[] = {Utf8..., '\0'};
+  return ToShiftJis(text, sizeof text, nullptr);
+}();
 
 template <std::size_t N>
 struct TShiftJisText {
   char Bytes[N];
 };
 
-template <TUtf8Literal Literal>
-inline constexpr TConversion kConversion = ToShiftJis(Literal.Text, sizeof Literal.Text, nullptr);
-
 // The converted bytes: one static array for each distinct literal, NUL-terminated as the source was.
-template <TUtf8Literal Literal>
+template <char... Utf8>
 inline constexpr auto kShiftJis = [] {
-  TShiftJisText<kConversion<Literal>.Size> text{};
-  ToShiftJis(Literal.Text, sizeof Literal.Text, text.Bytes);
-  return text;
+  constexpr char text[] = {Utf8..., '\0'};
+  TShiftJisText<kConversion<Utf8...>.Size> converted{};
+  ToShiftJis(text, sizeof text, converted.Bytes);
+  return converted;
 }();
 
 // "U+" and at least four hexadecimal digits, as the code point of a missing character is shown.
@@ -159,12 +156,28 @@ consteval void ReportMissing(std::index_sequence<Digit...>) {
 
 }  // namespace sjis
 
-template <sjis::TUtf8Literal Literal>
+// The literal takes its text as a pack of characters, a form GCC and Clang both accept beside the
+// standard one, whose class-type template argument crashes Clang 14 wherever it prints the literal
+// (in the notes of a constant evaluation that fails, as a const std::vector's initialiser does).
+#if defined(__clang__)
+#pragma clang diagnostic push
+#pragma clang diagnostic ignored "-Wgnu-string-literal-operator-template"
+#elif defined(__GNUC__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wpedantic"
+#endif
+template <typename Char, Char... Utf8>
+requires std::is_same_v<Char, char>
 consteval const auto& operator""_sj() {
-  constexpr sjis::TConversion conversion = sjis::kConversion<Literal>;
+  constexpr sjis::TConversion conversion = sjis::kConversion<Utf8...>;
   if constexpr (conversion.Fault == sjis::TConversion::TFault::NotInCp932)
     sjis::ReportMissing<conversion.CodePoint>(std::make_index_sequence<sjis::NameOf(conversion.CodePoint).Size>{});
   if constexpr (conversion.Fault == sjis::TConversion::TFault::NotUtf8)
     static_cast<void>(sizeof(sjis::NotUtf8AtByte<conversion.At>));
-  return sjis::kShiftJis<Literal>.Bytes;
+  return sjis::kShiftJis<Utf8...>.Bytes;
 }
+#if defined(__clang__)
+#pragma clang diagnostic pop
+#elif defined(__GNUC__)
+#pragma GCC diagnostic pop
+#endif

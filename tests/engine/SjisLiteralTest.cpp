@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <vector>
 
 #include "engine/ShiftJis.h"
 #include "platform/SjisLiteral.h"
@@ -134,6 +135,9 @@ static_assert(std::is_same_v<decltype("ソ"_sj), const char (&)[3]>);
 static_assert("ソ"_sj[0] == '\x83' && "ソ"_sj[1] == '\\' && "ソ"_sj[2] == '\0');
 static_assert(sizeof("ア\0イ"_sj) == 6 && "ア\0イ"_sj[2] == '\0');  // an embedded NUL stays
 constexpr const char* kSword = "剣"_sj;
+// A table built at run time: the compiler tries it as a constant first, and Clang 14 crashed on
+// the way when the literal operator took its text as a class-type template argument.
+const std::vector<std::string_view> kRow = {"Ｈ2"_sj, "攻"_sj};
 
 const char* ShieldFromElsewhere() { return "盾"_sj; }
 
@@ -144,6 +148,7 @@ TEST(SjisLiteral, ItWorksWherePlainLiteralsDid) {
   EXPECT_SJIS_EQ("盾剣"_sj, "盾"_sj + sword);
   EXPECT_TRUE(sword == "剣"_sj);
   EXPECT_TRUE(kAttack == "攻撃力"_sj);
+  EXPECT_EQ(kRow, (std::vector<std::string_view>{"Ｈ2"_sj, "攻"_sj}));
   const char* picked = sword.empty() ? "a"_sj : "ソ表"_sj;  // arrays of two sizes meet as pointers
   EXPECT_STREQ(picked, "ソ表"_sj);
   // One static array for each distinct literal: the pointer outlives the function that took it.
