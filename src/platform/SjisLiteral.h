@@ -103,27 +103,6 @@ constexpr TConversion ToShiftJis(const char* text, std::size_t size, char* out) 
   return result;
 }
 
-// A literal's UTF-8 bytes come as a pack of characters; the terminating NUL is converted with them.
-template <char... Utf8>
-inline constexpr TConversion kConversion = [] {
-  constexpr char text[] = {Utf8..., '\0'};
-  return ToShiftJis(text, sizeof text, nullptr);
-}();
-
-template <std::size_t N>
-struct TShiftJisText {
-  char Bytes[N];
-};
-
-// The converted bytes: one static array for each distinct literal, NUL-terminated as the source was.
-template <char... Utf8>
-inline constexpr auto kShiftJis = [] {
-  constexpr char text[] = {Utf8..., '\0'};
-  TShiftJisText<kConversion<Utf8...>.Size> converted{};
-  ToShiftJis(text, sizeof text, converted.Bytes);
-  return converted;
-}();
-
 // "U+" and at least four hexadecimal digits, as the code point of a missing character is shown.
 struct TCodePointName {
   char Text[8];
@@ -154,11 +133,41 @@ consteval void ReportMissing(std::index_sequence<Digit...>) {
   static_cast<void>(sizeof(CharacterNotInCp932<NameOf(CodePoint).Text[Digit]...>));
 }
 
+// A literal's UTF-8 bytes come as a pack of characters; the terminating NUL is converted with them.
+template <char... Utf8>
+inline constexpr TConversion kConversion = [] {
+  constexpr char text[] = {Utf8..., '\0'};
+  return ToShiftJis(text, sizeof text, nullptr);
+}();
+
+template <std::size_t N>
+struct TShiftJisText {
+  char Bytes[N];
+};
+
+// The converted bytes: one static array for each distinct literal, NUL-terminated as the source was.
+// Text that cannot be converted stops the build here.
+template <char... Utf8>
+inline constexpr auto kShiftJis = [] {
+  constexpr TConversion conversion = kConversion<Utf8...>;
+  if constexpr (conversion.Fault == TConversion::TFault::NotInCp932)
+    ReportMissing<conversion.CodePoint>(std::make_index_sequence<NameOf(conversion.CodePoint).Size>{});
+  if constexpr (conversion.Fault == TConversion::TFault::NotUtf8)
+    static_cast<void>(sizeof(NotUtf8AtByte<conversion.At>));
+  constexpr char text[] = {Utf8..., '\0'};
+  TShiftJisText<conversion.Size> converted{};
+  ToShiftJis(text, sizeof text, converted.Bytes);
+  return converted;
+}();
+
 }  // namespace sjis
 
 // The literal takes its text as a pack of characters, a form GCC and Clang both accept beside the
 // standard one, whose class-type template argument crashes Clang 14 wherever it prints the literal
 // (in the notes of a constant evaluation that fails, as a const std::vector's initialiser does).
+// The conversion happens in the constexpr variables above; the operator only names their array.
+// It is not consteval because Clang 14 leaves a consteval call inside a function template
+// unevaluated (a link error); always_inline keeps even unoptimised builds free of the call.
 #if defined(__clang__)
 #pragma clang diagnostic push
 #pragma clang diagnostic ignored "-Wgnu-string-literal-operator-template"
@@ -168,14 +177,7 @@ consteval void ReportMissing(std::index_sequence<Digit...>) {
 #endif
 template <typename Char, Char... Utf8>
 requires std::is_same_v<Char, char>
-consteval const auto& operator""_sj() {
-  constexpr sjis::TConversion conversion = sjis::kConversion<Utf8...>;
-  if constexpr (conversion.Fault == sjis::TConversion::TFault::NotInCp932)
-    sjis::ReportMissing<conversion.CodePoint>(std::make_index_sequence<sjis::NameOf(conversion.CodePoint).Size>{});
-  if constexpr (conversion.Fault == sjis::TConversion::TFault::NotUtf8)
-    static_cast<void>(sizeof(sjis::NotUtf8AtByte<conversion.At>));
-  return sjis::kShiftJis<Utf8...>.Bytes;
-}
+[[gnu::always_inline]] constexpr const auto& operator""_sj() { return sjis::kShiftJis<Utf8...>.Bytes; }
 #if defined(__clang__)
 #pragma clang diagnostic pop
 #elif defined(__GNUC__)

@@ -141,6 +141,12 @@ const std::vector<std::string_view> kRow = {"Ｈ2"_sj, "攻"_sj};
 
 const char* ShieldFromElsewhere() { return "盾"_sj; }
 
+// Inside a function template: Clang 14 left a consteval literal operator unevaluated there.
+template <typename Text>
+std::string Bracketed(const Text& text) {
+  return "【"_sj + std::string(text) + "】"_sj;
+}
+
 TEST(SjisLiteral, ItWorksWherePlainLiteralsDid) {
   const std::string sword = kSword;
   EXPECT_EQ(Hex(sword), "8C 95 ");
@@ -149,6 +155,7 @@ TEST(SjisLiteral, ItWorksWherePlainLiteralsDid) {
   EXPECT_TRUE(sword == "剣"_sj);
   EXPECT_TRUE(kAttack == "攻撃力"_sj);
   EXPECT_EQ(kRow, (std::vector<std::string_view>{"Ｈ2"_sj, "攻"_sj}));
+  EXPECT_SJIS_EQ("【剣】"_sj, Bracketed(sword));
   const char* picked = sword.empty() ? "a"_sj : "ソ表"_sj;  // arrays of two sizes meet as pointers
   EXPECT_STREQ(picked, "ソ表"_sj);
   // One static array for each distinct literal: the pointer outlives the function that took it.
