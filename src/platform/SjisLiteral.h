@@ -145,10 +145,10 @@ struct TShiftJisText {
   char Bytes[N];
 };
 
-// The converted bytes: one static array for each distinct literal, NUL-terminated as the source was.
-// Text that cannot be converted stops the build here.
+// The converted bytes, NUL-terminated as the source was. Text that cannot be converted stops the
+// build here.
 template <char... Utf8>
-inline constexpr auto kShiftJis = [] {
+inline constexpr auto kConverted = [] {
   constexpr TConversion conversion = kConversion<Utf8...>;
   if constexpr (conversion.Fault == TConversion::TFault::NotInCp932)
     ReportMissing<conversion.CodePoint>(std::make_index_sequence<NameOf(conversion.CodePoint).Size>{});
@@ -160,12 +160,22 @@ inline constexpr auto kShiftJis = [] {
   return converted;
 }();
 
+// The same bytes as a plain char array, one for each distinct literal: the compilers see through
+// it to the characters (strlen, comparisons fold), which they do not through kConverted's member.
+template <typename Indices, char... Utf8>
+struct TShiftJis;
+
+template <std::size_t... Index, char... Utf8>
+struct TShiftJis<std::index_sequence<Index...>, Utf8...> {
+  static constexpr char kBytes[] = {kConverted<Utf8...>.Bytes[Index]...};
+};
+
 }  // namespace sjis
 
 // The literal takes its text as a pack of characters, a form GCC and Clang both accept beside the
 // standard one, whose class-type template argument crashes Clang 14 wherever it prints the literal
 // (in the notes of a constant evaluation that fails, as a const std::vector's initialiser does).
-// The conversion happens in the constexpr variables above; the operator only names their array.
+// The conversion happens in the constexpr variables above; the operator only names the array.
 // It is not consteval because Clang 14 leaves a consteval call inside a function template
 // unevaluated (a link error); always_inline keeps even unoptimised builds free of the call.
 #if defined(__clang__)
@@ -177,7 +187,10 @@ inline constexpr auto kShiftJis = [] {
 #endif
 template <typename Char, Char... Utf8>
 requires std::is_same_v<Char, char>
-[[gnu::always_inline]] constexpr const auto& operator""_sj() { return sjis::kShiftJis<Utf8...>.Bytes; }
+[[gnu::always_inline]] constexpr const auto& operator""_sj() {
+  constexpr std::size_t size = sizeof(sjis::kConverted<Utf8...>.Bytes);
+  return sjis::TShiftJis<std::make_index_sequence<size>, Utf8...>::kBytes;
+}
 #if defined(__clang__)
 #pragma clang diagnostic pop
 #elif defined(__GNUC__)
