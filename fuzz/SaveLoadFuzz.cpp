@@ -22,6 +22,7 @@
 #include "game/Report.h"
 #include "game/StateJson.h"
 #include "platform/Clock.h"
+#include "platform/SjisLiteral.h"
 #include "platform/headless/HeadlessClock.h"
 #include "view/BoardState.h"
 #include "view/StatusLines.h"
@@ -32,7 +33,7 @@ const std::string kSaveFile = "save.dat";
 constexpr std::uint8_t kStaleByte = 0xA5;
 
 bool IsLoadResult(const std::string& result) {
-  return Succeeded(result) || result == kErrorTag + "不正なデータ" || result == kErrorTag + "ロード失敗";
+  return Succeeded(result) || result == kErrorTag + "不正なデータ"_sj || result == kErrorTag + "ロード失敗"_sj;
 }
 
 // Cards glide in from the top-left corner of a resumed game; everything else is the file's.
@@ -50,7 +51,7 @@ bool ResumedFrom(std::span<const std::uint8_t> file) {
 bool BeganNewGame() {
   return GameState.Stage == 0 && GameState.Step == -8 && GameState.RoadEnd == 0 &&
          std::all_of(std::begin(GameState.Hand), std::end(GameState.Hand),
-                     [](const TCard& card) { return IsSet(card.Exists) && card.Name == "Ｈ"; });
+                     [](const TCard& card) { return IsSet(card.Exists) && card.Name == "Ｈ"_sj; });
 }
 
 void CheckStatusLine(const TStatusLine& line) { FUZZ_CHECK(!line.Text.empty()); }
@@ -96,7 +97,7 @@ void ShowGame() {
   ResetBoardState();
 
   FUZZ_CHECK(!CharacterStatusText(GameState.Player).empty());
-  FUZZ_CHECK(ReportLine("").starts_with("【Nevira.report】"));
+  FUZZ_CHECK(ReportLine("").starts_with("【Nevira.report】"_sj));
   const std::string json = StateJson(GameState);
   FUZZ_CHECK(json.starts_with("{") && json.ends_with("}"));
 }

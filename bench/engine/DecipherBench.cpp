@@ -7,6 +7,7 @@
 
 #include "engine/DrelCrypt.h"
 #include "engine/Result.h"
+#include "platform/SjisLiteral.h"
 
 namespace {
 
@@ -16,7 +17,7 @@ std::string WriteScript() {
   std::vector<std::string> plain;
   std::size_t bytes = 0;
   while (bytes < 64 * 1024) {
-    plain.push_back("扉を開けると、小さな石がひとつ落ちていた。役には立たない。" + std::to_string(plain.size()));
+    plain.push_back("扉を開けると、小さな石がひとつ落ちていた。役には立たない。"_sj + std::to_string(plain.size()));
     bytes += plain.back().size() + 2;
   }
   std::ofstream out(path, std::ios::binary);

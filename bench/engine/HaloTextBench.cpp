@@ -2,6 +2,7 @@
 #include <benchmark/benchmark.h>
 
 #include "engine/DrelBmp.h"
+#include "platform/SjisLiteral.h"
 
 namespace {
 
@@ -10,7 +11,7 @@ void BM_HaloTextOut22(benchmark::State& state) {
   backBuffer.SetSize(600, 450);
   backBuffer.SetHalo(true);
   backBuffer.SetFontHeight(22);
-  const std::string line = "進みました。次の歩には宿屋があります。";
+  const std::string line = "進みました。次の歩には宿屋があります。"_sj;
   backBuffer.TextOut(111, 256, line);  // fills the glyph cache
   for (auto _ : state) {
     backBuffer.TextOut(111, 256, line);

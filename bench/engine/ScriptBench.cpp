@@ -9,6 +9,7 @@
 
 #include "engine/DrelScript.h"
 #include "engine/Result.h"
+#include "platform/SjisLiteral.h"
 
 namespace {
 
@@ -24,9 +25,9 @@ std::vector<std::string> StoryLines(const std::string& fileName) {
     lines.push_back("#Aurora 70 70 100 30");
     for (int paragraph = 0; paragraph < 3; ++paragraph) {
       for (int line = 0; line < 4; ++line)
-        lines.push_back("扉は、道のまんなかにただ立っていた。　壁もなく、家もなく。");
+        lines.push_back("扉は、道のまんなかにただ立っていた。　壁もなく、家もなく。"_sj);
       lines.emplace_back("");
-      lines.emplace_back("#Wave 風.wav");
+      lines.emplace_back("#Wave 風.wav"_sj);
     }
     lines.emplace_back("#stop");
   }

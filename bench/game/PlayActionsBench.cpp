@@ -16,6 +16,7 @@
 #include "game/Player.h"
 #include "game/Stages.h"
 #include "platform/Audio.h"
+#include "platform/SjisLiteral.h"
 
 namespace {
 
@@ -37,7 +38,7 @@ bool CanTake(const TCard& card) {
   if (!IsSet(card.Exists) || card.Kind == kKindStory || card.Kind == kKindSituation) return false;
   if (GameState.Player.Boost.Money < card.Price || !HandHasRoom(GameState.Hand)) return false;
   if (card.Kind == kKindJob && !GameState.Player.Base.Job.empty()) return false;
-  return card.Kind != kKindSword || GameState.Player.Base.Job.view() == "侍";
+  return card.Kind != kKindSword || GameState.Player.Base.Job.view() == "侍"_sj;
 }
 
 // A plain player with strong cards, so that games go the whole road: heals at the last HP, arms for
@@ -47,7 +48,7 @@ class TPlainPlayer {
  public:
   static void HandStrongCards() {
     for (TCard& card : GameState.Hand) card.Exists = 0;
-    const char* strong[] = {"菊", "菊", "宿", "宿"};
+    const char* strong[] = {"菊"_sj, "菊"_sj, "宿"_sj, "宿"_sj};
     for (const char* name : strong) AddToHand(GameState.Hand, BuildCard(name, 9, GameState.RoadEnd));
     RecalcPlayerBase();
     GameState.Player.HP = GameState.Player.Base.HPMax;
@@ -57,12 +58,12 @@ class TPlainPlayer {
   void Act() {
     TCharacter& you = GameState.Player;
     const TCard& current = GameState.Current;
-    TCard* heal = HandCardNamed("宿") != nullptr ? HandCardNamed("宿") : HandCardNamed("薬");
+    TCard* heal = HandCardNamed("宿"_sj) != nullptr ? HandCardNamed("宿"_sj) : HandCardNamed("薬"_sj);
     if (heal != nullptr && you.HP <= 1) {
       UseHandCard(*heal);
-    } else if (TCard* sword = HandCardNamed("剣"); sword != nullptr && InBattle) {
+    } else if (TCard* sword = HandCardNamed("剣"_sj); sword != nullptr && InBattle) {
       UseHandCard(*sword);
-    } else if (TCard* coin = HandCardNamed("銭");
+    } else if (TCard* coin = HandCardNamed("銭"_sj);
                coin != nullptr && !InBattle && IsSet(current.Exists) && current.Price > you.Boost.Money) {
       UseHandCard(*coin);
     } else if (!InBattle && takenAt_ != GameState.Step && CanTake(current)) {

@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include "platform/RasterOps.h"
+#include "platform/SjisLiteral.h"
 #include "platform/TextRenderer.h"
 
 namespace {
@@ -21,8 +22,8 @@ BENCHMARK(BM_FrameCopy);
 
 // A status line of 30 characters at 16 px, mixed half- and full-width, with every glyph already cached.
 void BM_TextOut16(benchmark::State& state) {
-  const std::string line = "勇者 HP 120/150 攻撃12 防御8 速さ3 【剣】";
-  const TextFont font{"ＭＳ ゴシック", 16, true, {0, 0, 255}};
+  const std::string line = "勇者 HP 120/150 攻撃12 防御8 速さ3 【剣】"_sj;
+  const TextFont font{"ＭＳ ゴシック"_sj, 16, true, {0, 0, 255}};
   Raster target(600, 20);
   DrawText(target, 18, 2, line, font);  // fills the glyph cache
   for (auto _ : state) {

@@ -14,6 +14,7 @@
 #include "game/Player.h"
 #include "platform/BmpWriter.h"
 #include "platform/PaintBox.h"
+#include "platform/SjisLiteral.h"
 #include "view/BoardState.h"
 #include "view/CardImages.h"
 #include "view/Pictures.h"
@@ -64,8 +65,8 @@ PaintBox& BenchPictures() {
 
 // Seventeen different cards at their homes, five log lines, a hand card under the mouse.
 void FullBoard() {
-  const char* names[kSlotCount] = {"犬", "鴉", "亀", "穴", "爆", "酸", "宿", "扉", "薬",
-                                   "剣", "槍", "盾", "攻", "防", "早", "Ｈ", "狼"};
+  const char* names[kSlotCount] = {"犬"_sj, "鴉"_sj, "亀"_sj, "穴"_sj, "爆"_sj, "酸"_sj, "宿"_sj, "扉"_sj, "薬"_sj,
+                                   "剣"_sj, "槍"_sj, "盾"_sj, "攻"_sj, "防"_sj, "早"_sj, "Ｈ"_sj, "狼"_sj};
   GameState = TGameState{};
   for (int slot = 0; slot < kSlotCount; ++slot) {
     TCard& card = *Slots[static_cast<std::size_t>(slot)];
@@ -76,8 +77,8 @@ void FullBoard() {
   GameState.Step = 12;
   RecalcPlayerBase();
   ResetMessages();
-  for (const char* line : {"はじまりはじまり。", "進みました。", "狼が現れた！", "攻撃！ 2ダメージを与えた。",
-                           "狼の攻撃！ 1ダメージを受けた。"})
+  for (const char* line : {"はじまりはじまり。"_sj, "進みました。"_sj, "狼が現れた！"_sj,
+                           "攻撃！ 2ダメージを与えた。"_sj, "狼の攻撃！ 1ダメージを受けた。"_sj})
     AddMessage(line);
   MouseX = 240;
   MouseY = 380;
@@ -99,7 +100,7 @@ BENCHMARK(BM_DrawBoard);
 void BM_RenderCardImage(benchmark::State& state) {
   BenchPictures();
   GameState = TGameState{};
-  GameState.Current = BuildCard("薬", 2, GameState.RoadEnd);
+  GameState.Current = BuildCard("薬"_sj, 2, GameState.RoadEnd);
   int level = 2;
   for (auto _ : state) {
     level = level == 2 ? 3 : 2;

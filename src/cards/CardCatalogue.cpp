@@ -4,6 +4,7 @@
 
 #include "cards/Character.h"
 #include "engine/Assert.h"
+#include "platform/SjisLiteral.h"
 
 namespace {
 
@@ -55,9 +56,9 @@ struct TThreatRow {
 std::string Dec(std::int32_t n) { return std::to_string(n); }
 
 // For cards whose level counts their remaining uses.
-std::string UsesSuffix(std::int32_t n) { return n > 1 ? " [" + Dec(n) + "回]" : ""; }
+std::string UsesSuffix(std::int32_t n) { return n > 1 ? " [" + Dec(n) + "回]"_sj : ""; }
 
-std::string VersionSuffix(std::int32_t n) { return n > 1 ? "（Ver" + Dec(n) + "）" : ""; }
+std::string VersionSuffix(std::int32_t n) { return n > 1 ? "（Ver"_sj + Dec(n) + "）"_sj : ""; }
 
 // Some jobs and swords gain a part only above level 1.
 std::int32_t AboveOne(std::int32_t n, std::int32_t value) { return n > 1 ? value : 0; }
@@ -76,35 +77,40 @@ using N = std::int32_t;
 
 // The threats: the enemy's values as functions of the level n.
 const TThreatRow kThreats[] = {
-    {"犬", 2, [](N n, N) { return TFoeValues{.HPMax = 2 * n, .Attack = 1}; }},
-    {"鴉", 3, [](N n, N) { return TFoeValues{.HPMax = 3, .Attack = 2 * n, .Speed = n - 1}; }},
-    {"亀", 3, [](N n, N) { return TFoeValues{.HPMax = 1, .Attack = 1, .Defense = 3 * n - 1}; }},
-    {"狼", 4, [](N n, N) { return TFoeValues{.HPMax = 2 * n + 3, .Attack = 2 * n}; }},
-    {"熊", 4, [](N n, N) { return TFoeValues{.HPMax = 2 * n + 4, .Attack = 2 * n + 2, .Speed = 1}; }},
-    {"巨", 4, [](N n, N) { return TFoeValues{.HPMax = 3 * n + 5, .Attack = n + 1}; }},
-    {"岩", 4, [](N n, N) { return TFoeValues{.HPMax = n + 1, .Attack = 3 * n - 2, .Defense = 9}; }},
-    {"鷹", 4, [](N n, N) { return TFoeValues{.HPMax = n + 2, .Attack = n + 5, .Defense = n, .Speed = n}; }},
-    {"鷲", 4, [](N n, N) { return TFoeValues{.HPMax = n + 2, .Attack = n + 5, .Defense = n, .Speed = n}; }},
-    {"天", 9,
+    {"犬"_sj, 2, [](N n, N) { return TFoeValues{.HPMax = 2 * n, .Attack = 1}; }},
+    {"鴉"_sj, 3, [](N n, N) { return TFoeValues{.HPMax = 3, .Attack = 2 * n, .Speed = n - 1}; }},
+    {"亀"_sj, 3, [](N n, N) { return TFoeValues{.HPMax = 1, .Attack = 1, .Defense = 3 * n - 1}; }},
+    {"狼"_sj, 4, [](N n, N) { return TFoeValues{.HPMax = 2 * n + 3, .Attack = 2 * n}; }},
+    {"熊"_sj, 4, [](N n, N) { return TFoeValues{.HPMax = 2 * n + 4, .Attack = 2 * n + 2, .Speed = 1}; }},
+    {"巨"_sj, 4, [](N n, N) { return TFoeValues{.HPMax = 3 * n + 5, .Attack = n + 1}; }},
+    {"岩"_sj, 4, [](N n, N) { return TFoeValues{.HPMax = n + 1, .Attack = 3 * n - 2, .Defense = 9}; }},
+    {"鷹"_sj, 4, [](N n, N) { return TFoeValues{.HPMax = n + 2, .Attack = n + 5, .Defense = n, .Speed = n}; }},
+    {"鷲"_sj, 4, [](N n, N) { return TFoeValues{.HPMax = n + 2, .Attack = n + 5, .Defense = n, .Speed = n}; }},
+    {"天"_sj, 9,
      [](N n, N) { return TFoeValues{.HPMax = 3 * n + 7, .Attack = 3 * n + 2, .Defense = 3 * n - 1, .Speed = 1}; }},
-    {"悪", 1, [](N n, N) { return TFoeValues{.HPMax = 2, .Attack = n + 6, .Defense = 2, .Speed = 1}; }},
-    {"鬼", 4, [](N n, N) { return TFoeValues{.HPMax = 2 * n + 12, .Attack = 2 * n + 2, .Defense = 4}; }},
-    {"鵺", 3, [](N n, N) { return TFoeValues{.HPMax = 12, .Attack = 3 * n - 3, .Speed = 1, .Destroy = true}; }},
-    {"燕", 4,
-     [](N n, N) { return TFoeValues{.HPMax = n + 4, .Attack = 2 * n + 3, .Defense = 3, .Speed = 3, .ExtraAttacks = n}; }},
-    {"蠍", 4, [](N n, N) { return TFoeValues{.HPMax = 2 * n + 5, .Defense = 4, .Speed = n - 1, .ExtraAttacks = n + 4}; }},
-    {"蝶", 4,
+    {"悪"_sj, 1, [](N n, N) { return TFoeValues{.HPMax = 2, .Attack = n + 6, .Defense = 2, .Speed = 1}; }},
+    {"鬼"_sj, 4, [](N n, N) { return TFoeValues{.HPMax = 2 * n + 12, .Attack = 2 * n + 2, .Defense = 4}; }},
+    {"鵺"_sj, 3, [](N n, N) { return TFoeValues{.HPMax = 12, .Attack = 3 * n - 3, .Speed = 1, .Destroy = true}; }},
+    {"燕"_sj, 4,
+     [](N n, N) {
+       return TFoeValues{.HPMax = n + 4, .Attack = 2 * n + 3, .Defense = 3, .Speed = 3, .ExtraAttacks = n};
+     }},
+    {"蠍"_sj, 4,
+     [](N n, N) { return TFoeValues{.HPMax = 2 * n + 5, .Defense = 4, .Speed = n - 1, .ExtraAttacks = n + 4}; }},
+    {"蝶"_sj, 4,
      [](N n, N) {
        return TFoeValues{.HPMax = 2 * n + 2, .Defense = 5, .Speed = n - 1, .Magic = true, .ExtraAttacks = n - 1};
      }},
-    {"姫", 5, [](N n, N) { return TFoeValues{.HPMax = 5, .Defense = 4 * n, .Magic = true, .ExtraAttacks = n}; }},
-    {"狂", 5,
-     [](N n, N) { return TFoeValues{.HPMax = 4 * n - 3, .Defense = 9, .Speed = 7, .Destroy = true, .ExtraAttacks = n}; }},
-    {"騎", 4, [](N n, N) { return TFoeValues{.HPMax = n + 8, .Attack = n + 8, .Defense = n + 8, .Speed = n + 8}; }},
-    {"精", 4, [](N n, N place) { return SpiritAt(n, place); }},
-    {"死", 7, [](N n, N) { return TFoeValues{.HPMax = 1, .Defense = 7 * n, .Magic = true, .ExtraAttacks = 4}; }},
-    {"嵐", 0, [](N, N) { return TFoeValues{.HPMax = 10, .Attack = 9, .ExtraAttacks = 1}; }},
-    {"竜", 9,
+    {"姫"_sj, 5, [](N n, N) { return TFoeValues{.HPMax = 5, .Defense = 4 * n, .Magic = true, .ExtraAttacks = n}; }},
+    {"狂"_sj, 5,
+     [](N n, N) {
+       return TFoeValues{.HPMax = 4 * n - 3, .Defense = 9, .Speed = 7, .Destroy = true, .ExtraAttacks = n};
+     }},
+    {"騎"_sj, 4, [](N n, N) { return TFoeValues{.HPMax = n + 8, .Attack = n + 8, .Defense = n + 8, .Speed = n + 8}; }},
+    {"精"_sj, 4, [](N n, N place) { return SpiritAt(n, place); }},
+    {"死"_sj, 7, [](N n, N) { return TFoeValues{.HPMax = 1, .Defense = 7 * n, .Magic = true, .ExtraAttacks = 4}; }},
+    {"嵐"_sj, 0, [](N, N) { return TFoeValues{.HPMax = 10, .Attack = 9, .ExtraAttacks = 1}; }},
+    {"竜"_sj, 9,
      [](N n, N) {
        return TFoeValues{.HPMax = 3 * (n + 5), .Attack = 2 * (n + 5), .Defense = 2 * (n + 5), .Speed = 2 * (n + 5)};
      }},
@@ -113,66 +119,74 @@ const TThreatRow kThreats[] = {
 // Every other card: its text and bonus as functions of the level n.
 const TItemRow kItems[] = {
     // Situations strike whoever stands on them.
-    {"穴", kKindSituation, {2}, [](N n) { return Dec(n) + "ダメージを受ける"; }, nullptr},
-    {"爆", kKindSituation, {0}, [](N n) { return Dec(n + 6) + "ダメージを受ける"; }, nullptr},
-    {"酸", kKindSituation, {2}, [](N n) { return "HPが半分になる" + UsesSuffix(n); }, nullptr},
-    {"宿", kKindSituation, {3}, [](N n) { return "HPが全回復する。（無料）" + UsesSuffix(n); }, nullptr},
+    {"穴"_sj, kKindSituation, {2}, [](N n) { return Dec(n) + "ダメージを受ける"_sj; }, nullptr},
+    {"爆"_sj, kKindSituation, {0}, [](N n) { return Dec(n + 6) + "ダメージを受ける"_sj; }, nullptr},
+    {"酸"_sj, kKindSituation, {2}, [](N n) { return "HPが半分になる"_sj + UsesSuffix(n); }, nullptr},
+    {"宿"_sj, kKindSituation, {3}, [](N n) { return "HPが全回復する。（無料）"_sj + UsesSuffix(n); }, nullptr},
 
     // Cards used once or several times.
-    {"記", kKindUse, {1}, [](N n) { return "セーブする" + UsesSuffix(n); }, nullptr},
-    {"薬", kKindUse, {0}, [](N n) { return "ＨＰが" + Dec(3 * n) + "回復"; }, nullptr},
-    {"剣", kKindUse, {0}, [](N n) { return "その瞬間だけ攻撃力＋" + Dec(n); }, nullptr},
-    {"槍", kKindUse, {0}, [](N n) { return "その瞬間だけ攻撃力＋" + Dec(2 * n); }, nullptr},
-    {"盾", kKindUse, {0}, [](N n) { return "その瞬間だけ防御力＋" + Dec(n); }, nullptr},
-    {"楯", kKindUse, {0}, [](N n) { return "その瞬間だけ防御力＋" + Dec(2 * n); }, nullptr},
-    {"尾", kKindUse, {0}, [](N n) { return "その瞬間だけ攻撃力＆防御力＋" + Dec(n); }, nullptr},
-    {"銭", kKindUse, {0}, [](N n) { return "その瞬間だけ銭＋" + Dec(n); }, nullptr},
-    {"晶",
+    {"記"_sj, kKindUse, {1}, [](N n) { return "セーブする"_sj + UsesSuffix(n); }, nullptr},
+    {"薬"_sj, kKindUse, {0}, [](N n) { return "ＨＰが"_sj + Dec(3 * n) + "回復"_sj; }, nullptr},
+    {"剣"_sj, kKindUse, {0}, [](N n) { return "その瞬間だけ攻撃力＋"_sj + Dec(n); }, nullptr},
+    {"槍"_sj, kKindUse, {0}, [](N n) { return "その瞬間だけ攻撃力＋"_sj + Dec(2 * n); }, nullptr},
+    {"盾"_sj, kKindUse, {0}, [](N n) { return "その瞬間だけ防御力＋"_sj + Dec(n); }, nullptr},
+    {"楯"_sj, kKindUse, {0}, [](N n) { return "その瞬間だけ防御力＋"_sj + Dec(2 * n); }, nullptr},
+    {"尾"_sj, kKindUse, {0}, [](N n) { return "その瞬間だけ攻撃力＆防御力＋"_sj + Dec(n); }, nullptr},
+    {"銭"_sj, kKindUse, {0}, [](N n) { return "その瞬間だけ銭＋"_sj + Dec(n); }, nullptr},
+    {"晶"_sj,
      kKindUse,
      {.Fixed = -1, .PerLevel = 1},
-     [](N n) { return "その瞬間だけ銭＋1 or 敵に1ダメージ。" + UsesSuffix(n); },
+     [](N n) { return "その瞬間だけ銭＋1 or 敵に1ダメージ。"_sj + UsesSuffix(n); },
      nullptr},
-    {"符", kKindUse, {0}, [](N n) { return "敵のＨＰを最大値の半分にする。" + UsesSuffix(n); }, nullptr},
-    {"電", kKindUse, {2}, [](N n) { return "その瞬間だけプラズマ化" + UsesSuffix(n); }, nullptr},
-    {"跳", kKindUse, {0}, [](N n) { return Dec(n) + "歩スキップ"; }, nullptr},
-    {"源", kKindUse, {2}, [](N n) { return "水流を産み出す＜無限起動＞" + VersionSuffix(n); }, nullptr},
-    {"悟", kKindUse, {1}, [](N n) { return "商人または司書が数学者になれる。" + VersionSuffix(n); }, nullptr},
+    {"符"_sj, kKindUse, {0}, [](N n) { return "敵のＨＰを最大値の半分にする。"_sj + UsesSuffix(n); }, nullptr},
+    {"電"_sj, kKindUse, {2}, [](N n) { return "その瞬間だけプラズマ化"_sj + UsesSuffix(n); }, nullptr},
+    {"跳"_sj, kKindUse, {0}, [](N n) { return Dec(n) + "歩スキップ"_sj; }, nullptr},
+    {"源"_sj, kKindUse, {2}, [](N n) { return "水流を産み出す＜無限起動＞"_sj + VersionSuffix(n); }, nullptr},
+    {"悟"_sj, kKindUse, {1}, [](N n) { return "商人または司書が数学者になれる。"_sj + VersionSuffix(n); }, nullptr},
 
     // Cards that work while held.
-    {"攻", kKindHeld, {1}, [](N n) { return "攻撃力＋" + Dec(n); }, [](N n) { return TBonusValues{.Attack = n}; }},
-    {"防", kKindHeld, {1}, [](N n) { return "防御力＋" + Dec(n); }, [](N n) { return TBonusValues{.Defense = n}; }},
-    {"流",
+    {"攻"_sj,
      kKindHeld,
      {1},
-     [](N n) { return "攻撃力＆防御力＋" + Dec(n); },
+     [](N n) { return "攻撃力＋"_sj + Dec(n); },
+     [](N n) { return TBonusValues{.Attack = n}; }},
+    {"防"_sj,
+     kKindHeld,
+     {1},
+     [](N n) { return "防御力＋"_sj + Dec(n); },
+     [](N n) { return TBonusValues{.Defense = n}; }},
+    {"流"_sj,
+     kKindHeld,
+     {1},
+     [](N n) { return "攻撃力＆防御力＋"_sj + Dec(n); },
      [](N n) { return TBonusValues{.Attack = n, .Defense = n}; }},
-    {"心",
+    {"心"_sj,
      kKindHeld,
      {3},
-     [](N n) { return "HPMax＆攻＆防＆早＋" + Dec(n); },
+     [](N n) { return "HPMax＆攻＆防＆早＋"_sj + Dec(n); },
      [](N n) { return TBonusValues{.HPMax = n, .Attack = n, .Defense = n, .Speed = n}; }},
-    {"早", kKindHeld, {1}, [](N n) { return "素早さ＋" + Dec(n); }, [](N n) { return TBonusValues{.Speed = n}; }},
-    {"Ｈ", kKindHeld, {1}, [](N n) { return "HPMax＋" + Dec(n); }, [](N n) { return TBonusValues{.HPMax = n}; }},
-    {"活",
+    {"早"_sj, kKindHeld, {1}, [](N n) { return "素早さ＋"_sj + Dec(n); }, [](N n) { return TBonusValues{.Speed = n}; }},
+    {"Ｈ"_sj, kKindHeld, {1}, [](N n) { return "HPMax＋"_sj + Dec(n); }, [](N n) { return TBonusValues{.HPMax = n}; }},
+    {"活"_sj,
      kKindHeld,
      {1},
-     [](N n) { return "HPMax＋" + Dec(2 * n); },
+     [](N n) { return "HPMax＋"_sj + Dec(2 * n); },
      [](N n) { return TBonusValues{.HPMax = 2 * n}; }},
     // Stones and gems count only in the score.
-    {"石", kKindHeld, {0}, [](N n) { return "スコア＋" + Dec(n) + "。役には立たない。"; }, nullptr},
-    {"珠", kKindHeld, {0}, [](N) { return std::string("スコア＋10。虹色の帯が渦巻いている。"); }, nullptr},
+    {"石"_sj, kKindHeld, {0}, [](N n) { return "スコア＋"_sj + Dec(n) + "。役には立たない。"_sj; }, nullptr},
+    {"珠"_sj, kKindHeld, {0}, [](N) { return std::string("スコア＋10。虹色の帯が渦巻いている。"_sj); }, nullptr},
 
     // Swords for the samurai alone.
-    {"刀",
+    {"刀"_sj,
      kKindSword,
      {1},
-     [](N n) { return "＜侍専用＞攻撃力＋" + Dec(n + 1) + "。"; },
+     [](N n) { return "＜侍専用＞攻撃力＋"_sj + Dec(n + 1) + "。"_sj; },
      [](N n) { return TBonusValues{.Attack = n + 1}; }},
-    {"菊",
+    {"菊"_sj,
      kKindSword,
      {1},
      [](N n) {
-       return "＜侍専用＞HPMaxHPMax攻攻攻防早＋" + Dec(n) + (n > 1 ? "。攻撃回数＋" + Dec(n - 1) + "。" : "");
+       return "＜侍専用＞HPMaxHPMax攻攻攻防早＋"_sj + Dec(n) + (n > 1 ? "。攻撃回数＋"_sj + Dec(n - 1) + "。"_sj : "");
      },
      [](N n) {
        return TBonusValues{
@@ -180,49 +194,51 @@ const TItemRow kItems[] = {
      }},
 
     // Jobs.
-    {"格",
+    {"格"_sj,
      kKindJob,
      {2},
-     [](N n) { return "格闘家。HPMax＋" + Dec(2 * n) + "。攻＋" + Dec(n) + "。"; },
-     [](N n) { return TBonusValues{.Job = "格闘家", .HPMax = 2 * n, .Attack = n}; }},
-    {"侍",
+     [](N n) { return "格闘家。HPMax＋"_sj + Dec(2 * n) + "。攻＋"_sj + Dec(n) + "。"_sj; },
+     [](N n) { return TBonusValues{.Job = "格闘家"_sj, .HPMax = 2 * n, .Attack = n}; }},
+    {"侍"_sj,
      kKindJob,
      {2},
-     [](N n) { return "侍。刀を使える。素早さ＋1" + (n > 1 ? "。防＋" + Dec(n - 1) + "。" : std::string()); },
-     [](N n) { return TBonusValues{.Job = "侍", .Defense = AboveOne(n, n - 1), .Speed = 1}; }},
-    {"商",
+     [](N n) { return "侍。刀を使える。素早さ＋1"_sj + (n > 1 ? "。防＋"_sj + Dec(n - 1) + "。"_sj : std::string()); },
+     [](N n) { return TBonusValues{.Job = "侍"_sj, .Defense = AboveOne(n, n - 1), .Speed = 1}; }},
+    {"商"_sj,
      kKindJob,
      {2},
-     [](N n) { return "商人。銭に恵まれる。" + (n > 1 ? "HPMax＋" + Dec(2 * n - 2) + "。" : std::string()); },
-     [](N n) { return TBonusValues{.Job = "商人", .HPMax = AboveOne(n, 2 * n - 2)}; }},
-    {"司",
+     [](N n) { return "商人。銭に恵まれる。"_sj + (n > 1 ? "HPMax＋"_sj + Dec(2 * n - 2) + "。"_sj : std::string()); },
+     [](N n) { return TBonusValues{.Job = "商人"_sj, .HPMax = AboveOne(n, 2 * n - 2)}; }},
+    {"司"_sj,
      kKindJob,
      {2},
-     [](N n) { return "司書。いつでもセーブできる。HPMax＋" + Dec(n + 2) + "。"; },
-     [](N n) { return TBonusValues{.Job = "司書", .HPMax = n + 2}; }},
-    {"忍",
+     [](N n) { return "司書。いつでもセーブできる。HPMax＋"_sj + Dec(n + 2) + "。"_sj; },
+     [](N n) { return TBonusValues{.Job = "司書"_sj, .HPMax = n + 2}; }},
+    {"忍"_sj,
      kKindJob,
      {4},
-     [](N) { return std::string("忍者。HPMax攻防早＋5。"); },
-     [](N) { return TBonusValues{.Job = "忍者", .HPMax = 5, .Attack = 5, .Defense = 5, .Speed = 5}; }},
-    {"数",
+     [](N) { return std::string("忍者。HPMax攻防早＋5。"_sj); },
+     [](N) { return TBonusValues{.Job = "忍者"_sj, .HPMax = 5, .Attack = 5, .Defense = 5, .Speed = 5}; }},
+    {"数"_sj,
      kKindJob,
      {0},
      [](N n) {
-       return "数学者。常時セーブ。銭恵まれ。HPMax＋" + Dec(3 * n + 3) + "。" +
-              (n > 1 ? "防早＋" + Dec(3 * n - 3) + "。" : std::string());
+       return "数学者。常時セーブ。銭恵まれ。HPMax＋"_sj + Dec(3 * n + 3) + "。"_sj +
+              (n > 1 ? "防早＋"_sj + Dec(3 * n - 3) + "。"_sj : std::string());
      },
      // Below level 1 the mathematician loses defence and speed.
-     [](N n) { return TBonusValues{.Job = "数学者", .HPMax = 3 * n + 3, .Defense = 3 * n - 3, .Speed = 3 * n - 3}; }},
-    {"奇",
+     [](N n) {
+       return TBonusValues{.Job = "数学者"_sj, .HPMax = 3 * n + 3, .Defense = 3 * n - 3, .Speed = 3 * n - 3};
+     }},
+    {"奇"_sj,
      kKindJob,
      {2},
-     [](N n) { return "奇術師。ヘンテコができる。HPMax＆素早さ＋" + Dec(2 * n + 1); },
-     [](N n) { return TBonusValues{.Job = "奇術師", .HPMax = 2 * n + 1, .Speed = 2 * n + 1}; }},
+     [](N n) { return "奇術師。ヘンテコができる。HPMax＆素早さ＋"_sj + Dec(2 * n + 1); },
+     [](N n) { return TBonusValues{.Job = "奇術師"_sj, .HPMax = 2 * n + 1, .Speed = 2 * n + 1}; }},
 
     // Story cards: the door at each stage's end and the gate.
-    {"扉", kKindStory, {99}, [](N) { return std::string("内側に目を向ける。2銭かかる。"); }, nullptr},
-    {"門", kKindStory, {99}, [](N) { return std::string("物語はここで終わる。"); }, nullptr},
+    {"扉"_sj, kKindStory, {99}, [](N) { return std::string("内側に目を向ける。2銭かかる。"_sj); }, nullptr},
+    {"門"_sj, kKindStory, {99}, [](N) { return std::string("物語はここで終わる。"_sj); }, nullptr},
 };
 
 template <typename Row, std::size_t Count>
@@ -323,7 +339,7 @@ bool HasItsLevelsValues(const TCard& card) {
   // The place on the road matters to the spirit's enemy only, which is checked against every place.
   const TCard built = BuildCard(card.Name.view(), card.Level, 0);
   if (card.Price != built.Price || !SameValues(card.Bonus, built.Bonus)) return false;
-  if (card.Name.view() == "精") return IsSpiritOfSomePlace(card.Foe, card.Level);
+  if (card.Name.view() == "精"_sj) return IsSpiritOfSomePlace(card.Foe, card.Level);
   return SameValues(card.Foe, built.Foe);
 }
 

@@ -10,6 +10,7 @@
 #include <type_traits>
 
 #include "cards/ShortString.h"
+#include "platform/SjisLiteral.h"
 
 static_assert(std::endian::native == std::endian::little, "the save file is the records' little-endian image");
 
@@ -60,13 +61,13 @@ struct TCard {
 };
 
 // The seven kinds, compared as texts.
-inline constexpr std::string_view kKindUse = "使うと";
-inline constexpr std::string_view kKindHeld = "抱えると";
-inline constexpr std::string_view kKindJob = "ジョブ";
-inline constexpr std::string_view kKindSword = "刀";
-inline constexpr std::string_view kKindThreat = "脅威";
-inline constexpr std::string_view kKindSituation = "状況";
-inline constexpr std::string_view kKindStory = "認識";
+inline constexpr std::string_view kKindUse = "使うと"_sj;
+inline constexpr std::string_view kKindHeld = "抱えると"_sj;
+inline constexpr std::string_view kKindJob = "ジョブ"_sj;
+inline constexpr std::string_view kKindSword = "刀"_sj;
+inline constexpr std::string_view kKindThreat = "脅威"_sj;
+inline constexpr std::string_view kKindSituation = "状況"_sj;
+inline constexpr std::string_view kKindStory = "認識"_sj;
 
 inline constexpr std::int32_t kCardWidth = 65;
 inline constexpr std::int32_t kCardHeight = 110;

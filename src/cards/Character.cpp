@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/Assert.h"
+#include "platform/SjisLiteral.h"
 
 namespace {
 
@@ -14,7 +15,7 @@ void AppendValue(std::string& text, const char* label, std::int32_t base, std::i
   text += ' ';
   text += label;
   text += std::to_string(base);
-  if (boost != 0) text += "＋" + std::to_string(boost);
+  if (boost != 0) text += "＋"_sj + std::to_string(boost);
 }
 
 }  // namespace
@@ -67,15 +68,15 @@ std::string CharacterStatusText(const TCharacter& character) {
   DREL_ASSERT(character.Boost.HPMax == 0, kUnit);
   DREL_ASSERT(character.Boost.Money >= 0, kUnit);
 
-  std::string text = "Ｈ" + std::to_string(character.HP) + "/" + std::to_string(character.Base.HPMax);
-  if (!character.Base.Job.empty()) text += " 【" + std::string(character.Base.Job.view()) + "】";
-  AppendValue(text, "攻", character.Base.Attack, character.Boost.Attack);
-  AppendValue(text, "防", character.Base.Defense, character.Boost.Defense);
-  AppendValue(text, "早", character.Base.Speed, character.Boost.Speed);
-  if (character.Boost.Money > 0) text += " 銭＋" + std::to_string(character.Boost.Money);
-  if (IsSet(character.Destroy)) text += " ＜破壊＞";
-  if (IsSet(character.Magic)) text += " ＜魔法＞";
+  std::string text = "Ｈ"_sj + std::to_string(character.HP) + "/" + std::to_string(character.Base.HPMax);
+  if (!character.Base.Job.empty()) text += " 【"_sj + std::string(character.Base.Job.view()) + "】"_sj;
+  AppendValue(text, "攻"_sj, character.Base.Attack, character.Boost.Attack);
+  AppendValue(text, "防"_sj, character.Base.Defense, character.Boost.Defense);
+  AppendValue(text, "早"_sj, character.Base.Speed, character.Boost.Speed);
+  if (character.Boost.Money > 0) text += " 銭＋"_sj + std::to_string(character.Boost.Money);
+  if (IsSet(character.Destroy)) text += " ＜破壊＞"_sj;
+  if (IsSet(character.Magic)) text += " ＜魔法＞"_sj;
   const std::int64_t extra = std::int64_t{character.Base.ExtraAttacks} + character.Boost.ExtraAttacks;
-  if (extra > 0) text += " ＜" + std::to_string(extra + 1) + "回攻撃＞";
+  if (extra > 0) text += " ＜"_sj + std::to_string(extra + 1) + "回攻撃＞"_sj;
   return text;
 }

@@ -7,9 +7,10 @@
 #include "engine/ShiftJis.h"
 #include "platform/PictureFile.h"
 #include "platform/RasterOps.h"
+#include "platform/SjisLiteral.h"
 
 TDrelBitmap::TDrelBitmap() {
-  SetFontName("ＭＳ ゴシック");
+  SetFontName("ＭＳ ゴシック"_sj);
   SetFontHeight(20);
   SetFontStyle(FontBold);
   SetFontColor(PixelBlack);
@@ -26,10 +27,10 @@ void TDrelBitmap::LoadPicture(const std::string& fileName, std::string& result) 
       result = kSuccess;
       return;
     case PictureLoad::Missing:
-      result = kErrorTag + "存在しないファイル：" + fileName;
+      result = kErrorTag + "存在しないファイル："_sj + fileName;
       return;
     case PictureLoad::Damaged:
-      result = kErrorTag + "【TDrelBitmap.LoadPicture】" + fileName + " (" + reason + ")";
+      result = kErrorTag + "【TDrelBitmap.LoadPicture】"_sj + fileName + " (" + reason + ")";
       return;
   }
 }

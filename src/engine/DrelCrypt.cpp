@@ -5,6 +5,7 @@
 
 #include "engine/DrelFileAccess.h"
 #include "engine/Result.h"
+#include "platform/SjisLiteral.h"
 
 namespace {
 
@@ -48,7 +49,7 @@ constexpr std::array<std::int8_t, 256> kAlphabetIndex = MakeAlphabetIndex();
 
 int AlphabetIndex(char c) { return kAlphabetIndex[static_cast<unsigned char>(c)]; }
 
-std::string BadCharacter(char c) { return kErrorTag + "不正な文字：" + std::string(1, c); }
+std::string BadCharacter(char c) { return kErrorTag + "不正な文字："_sj + std::string(1, c); }
 
 // Collects deciphered bytes into lines that end with CR LF.
 class TLineSplitter {
@@ -96,7 +97,7 @@ bool DecipherLine(std::string_view line, std::string_view passPhrase, std::strin
     }
     length = index + 1;
   } else if (line.size() != 64) {
-    result = kErrorTag + "不正な行：" + std::string(line);
+    result = kErrorTag + "不正な行："_sj + std::string(line);
     return false;
   }
   TCipherBlock block;
@@ -104,7 +105,7 @@ bool DecipherLine(std::string_view line, std::string_view passPhrase, std::strin
   TDrelCrypt::RemoveKey(block, previousLine);
   TDrelCrypt::RemoveKey(block, passPhrase);
   if (length > TDrelCrypt::kBlockSize || !splitter.Put(block.data(), length)) {
-    result = kErrorTag + "復号化失敗";
+    result = kErrorTag + "復号化失敗"_sj;
     return false;
   }
   return true;
@@ -198,7 +199,7 @@ void TDrelCrypt::DecipherFile(const std::string& fileName, const std::string& pa
   if (!Succeeded(result)) return;
   const int rawCount = static_cast<int>(raw.size());
   if (rawCount < 1 || raw[0] != kHeader) {
-    result = kErrorTag + "不正なヘッダ";
+    result = kErrorTag + "不正なヘッダ"_sj;
     return;
   }
   count = 0;
@@ -209,12 +210,12 @@ void TDrelCrypt::DecipherFile(const std::string& fileName, const std::string& pa
       return;
   }
   if (!splitter.Finish() || count == 0) {
-    result = kErrorTag + "復号化失敗";
+    result = kErrorTag + "復号化失敗"_sj;
     return;
   }
   const int last = count - 1;
   if (lines[static_cast<std::size_t>(last)] != CheckCodeLine(lines, last)) {
-    result = kErrorTag + "不正なデータ";
+    result = kErrorTag + "不正なデータ"_sj;
     return;
   }
   count = last;

@@ -7,6 +7,7 @@
 #include "engine/GameFiles.h"
 #include "engine/Result.h"
 #include "engine/ShiftJis.h"
+#include "platform/SjisLiteral.h"
 
 void TDrelFileAccess::OutText(const std::string& fileName, const std::string& text, bool append, std::string& result) {
   const std::string path = GameFilePath(fileName);
@@ -17,7 +18,7 @@ void TDrelFileAccess::OutText(const std::string& fileName, const std::string& te
     ok = std::fflush(file) == 0 && ok;
     ok = std::fclose(file) == 0 && ok;
   }
-  result = ok ? kSuccess : kErrorTag + "【TDrelFileAccess.OutText】" + fileName;
+  result = ok ? kSuccess : kErrorTag + "【TDrelFileAccess.OutText】"_sj + fileName;
 }
 
 namespace {
@@ -41,10 +42,10 @@ bool ReadLines(const std::string& fileName, AddLine addLine, std::string& result
   const std::string path = GameFilePath(fileName);
   std::error_code error;
   if (!std::filesystem::exists(path, error)) {
-    result = kErrorTag + "存在しないファイル：" + fileName;
+    result = kErrorTag + "存在しないファイル："_sj + fileName;
     return false;
   }
-  const std::string failed = kErrorTag + "【TDrelFileAccess.InTextSet】" + fileName;
+  const std::string failed = kErrorTag + "【TDrelFileAccess.InTextSet】"_sj + fileName;
   std::string content;
   if (!ReadWholeFile(path, content)) {
     result = failed;

@@ -10,6 +10,7 @@
 
 #include "engine/Assert.h"
 #include "engine/Result.h"
+#include "platform/SjisLiteral.h"
 
 namespace {
 
@@ -71,7 +72,7 @@ void TDrelSaveLoad::SaveBlock(const void* data, std::int32_t n, std::string& res
   bool created = false;
   if (!WritePending(bytes, size, check, created) || std::rename(kPendingFile, kSaveFile) != 0) {
     if (created) std::remove(kPendingFile);
-    result = kErrorTag + "セーブ失敗";
+    result = kErrorTag + "セーブ失敗"_sj;
     return;
   }
   SyncWorkingFolder();
@@ -82,7 +83,7 @@ void TDrelSaveLoad::LoadBlock(void* data, std::int32_t n, std::string& result) {
   DREL_ASSERT(n >= 0 && n <= kMaxBlockSize, "DrelSaveLoad");
   std::error_code error;
   if (!std::filesystem::exists(kSaveFile, error)) {
-    result = kErrorTag + "セーブファイルなし：save.dat";
+    result = kErrorTag + "セーブファイルなし：save.dat"_sj;
     return;
   }
   const std::size_t size = static_cast<std::size_t>(n);
@@ -91,12 +92,12 @@ void TDrelSaveLoad::LoadBlock(void* data, std::int32_t n, std::string& result) {
   bool complete = file != nullptr && std::fread(buffer.data(), 1, buffer.size(), file) == buffer.size();
   if (file != nullptr) std::fclose(file);
   if (!complete) {
-    result = kErrorTag + "ロード失敗";
+    result = kErrorTag + "ロード失敗"_sj;
     return;
   }
   const TSaveCheck check = SaveCheck({buffer.data(), size});
   if (std::memcmp(check.data(), buffer.data() + size, kCheckSize) != 0) {
-    result = kErrorTag + "不正なデータ";
+    result = kErrorTag + "不正なデータ"_sj;
     return;
   }
   std::memcpy(data, buffer.data(), size);

@@ -10,6 +10,7 @@
 #include "engine/GameFiles.h"
 #include "engine/Result.h"
 #include "engine/ShiftJis.h"
+#include "platform/SjisLiteral.h"
 
 namespace {
 
@@ -38,12 +39,12 @@ void TDrelScript::LoadLines(const std::string& fileName, std::span<const std::st
                             std::string& result) {
   DREL_ASSERT(count >= 0 && static_cast<std::size_t>(count) <= lines.size(), "DrelScript");
   if (!FileExists(fileName)) {
-    result = kErrorTag + "存在しないファイル：" + fileName;
+    result = kErrorTag + "存在しないファイル："_sj + fileName;
     return;
   }
   // One slot of the table is kept for the closing "#stop".
   if (count > kLineCapacity - 1) {
-    result = kErrorTag + "行数超過：" + fileName;
+    result = kErrorTag + "行数超過："_sj + fileName;
     return;
   }
   std::vector<std::string> cleaned;
@@ -57,7 +58,7 @@ void TDrelScript::LoadLines(const std::string& fileName, std::span<const std::st
     if (IsLabelAt(words.front(), 1)) {
       line = words.front();
       if (!labels.emplace(line, i).second) {
-        result = kErrorTag + "ラベル重複：" + line + "\r\nin " + fileName;
+        result = kErrorTag + "ラベル重複："_sj + line + "\r\nin " + fileName;
         return;
       }
     }
@@ -74,12 +75,12 @@ void TDrelScript::LoadLines(const std::string& fileName, std::span<const std::st
 
 void TDrelScript::GotoLabel(const std::string& label, std::string& result) {
   if (!IsLabelAt(label, 1)) {
-    result = InScript(kErrorTag + "不正なアドレス名：" + label);
+    result = InScript(kErrorTag + "不正なアドレス名："_sj + label);
     return;
   }
   const auto found = labelLines_.find(label);
   if (found == labelLines_.end()) {
-    result = InScript(kErrorTag + label + "が見つかりませんでした。");
+    result = InScript(kErrorTag + label + "が見つかりませんでした。"_sj);
     return;
   }
   position_ = found->second;
@@ -126,4 +127,4 @@ void TDrelScript::SetLineHandlers(TLineHandler lineHandler, TPageHandler pageHan
 
 std::string TDrelScript::InScript(const std::string& message) const { return message + "\r\nin " + scriptName_; }
 
-std::string TDrelScript::KickLoopMessage() const { return kErrorTag + "Kickループが終わらないin " + scriptName_; }
+std::string TDrelScript::KickLoopMessage() const { return kErrorTag + "Kickループが終わらないin "_sj + scriptName_; }

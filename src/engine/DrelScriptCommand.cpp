@@ -7,6 +7,7 @@
 #include "engine/DrelString.h"
 #include "engine/Result.h"
 #include "engine/ShiftJis.h"
+#include "platform/SjisLiteral.h"
 
 namespace {
 
@@ -83,9 +84,9 @@ void TDrelScriptCommand::Execute(const std::string& line, const std::vector<std:
   }
   const auto parameters = static_cast<long long>(words.size()) - 1;
   if (parameters < minParams_)
-    result = kErrorTag + "パラメータ過少：" + line;
+    result = kErrorTag + "パラメータ過少："_sj + line;
   else if (parameters > maxParams_)
-    result = kErrorTag + "パラメータ過多：" + line;
+    result = kErrorTag + "パラメータ過多："_sj + line;
   else
     handler_(words, result);
 }

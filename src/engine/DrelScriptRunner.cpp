@@ -4,6 +4,7 @@
 
 #include "engine/DrelScript.h"
 #include "engine/Result.h"
+#include "platform/SjisLiteral.h"
 
 void TDrelScript::RunScript(std::string& text, std::string& result) {
   result = kResultNotSet + "in TDrelScript.RunScript()";
@@ -25,7 +26,7 @@ void TDrelScript::RunScript(std::string& text, std::string& result) {
     }
     if (TDrelScriptCommand::IsCommandWord(words.front(), "#goto")) {
       if (words.size() < 2) {
-        result = InScript(kErrorTag + "不正な#goto：" + line);
+        result = InScript(kErrorTag + "不正な#goto："_sj + line);
         stopped_ = true;
         return;
       }

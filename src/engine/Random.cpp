@@ -1,6 +1,6 @@
 #include "engine/Random.h"
 
-#include <time.h>
+#include <chrono>
 
 namespace {
 
@@ -11,11 +11,10 @@ constexpr std::uint64_t kStream = 54;
 
 TPcg32 ProgramRandom{5489u, kStream};
 
-// <chrono> cannot be used here: under C++20 it holds a "µ" that Shift-JIS lacks.
 std::uint32_t RandomizeFromClock() {
-  timespec now{};
-  clock_gettime(CLOCK_REALTIME, &now);
-  const std::uint32_t seed = static_cast<std::uint32_t>(now.tv_sec) ^ static_cast<std::uint32_t>(now.tv_nsec);
+  const auto since = std::chrono::system_clock::now().time_since_epoch();
+  const auto nanoseconds = static_cast<std::uint64_t>(std::chrono::duration_cast<std::chrono::nanoseconds>(since).count());
+  const auto seed = static_cast<std::uint32_t>(nanoseconds ^ (nanoseconds >> 32u));
   SeedRandom(seed);
   return seed;
 }

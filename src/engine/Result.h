@@ -4,9 +4,11 @@
 
 #include <string>
 
-inline const std::string kSuccess = "【成功】";
-inline const std::string kErrorTag = "【エラー】";
-inline const std::string kNotApplied = "【不実行】";
-inline const std::string kResultNotSet = "【結果未設定】";
+#include "platform/SjisLiteral.h"
+
+inline const std::string kSuccess = "【成功】"_sj;
+inline const std::string kErrorTag = "【エラー】"_sj;
+inline const std::string kNotApplied = "【不実行】"_sj;
+inline const std::string kResultNotSet = "【結果未設定】"_sj;
 
 inline bool Succeeded(const std::string& result) { return result == kSuccess; }

@@ -15,6 +15,7 @@
 #include "game/StageTexts.h"
 #include "game/Stages.h"
 #include "game/StoryRequest.h"
+#include "platform/SjisLiteral.h"
 #include "story/UnitStory.h"
 
 namespace {
@@ -30,22 +31,22 @@ std::int32_t& ActiveMoney() { return GameState.Player.Boost.Money; }
 void OpenDoor() {
   TCard& door = GameState.Current;
   if (ActiveMoney() < kDoorPrice) {
-    Refuse("dat\\bub.wav", "アクティヴ銭が足りません。");
+    Refuse("dat\\bub.wav", "アクティヴ銭が足りません。"_sj);
     return;
   }
   RequestStory(StageLabel(door.Level));
   ActiveMoney() -= kDoorPrice;
   DREL_ASSERT(GameState.Stage >= 0 && GameState.Stage <= kGateStage, kUnit);
-  ReplaceCard(door, BuildCard("石", kStoneLevels[static_cast<std::size_t>(GameState.Stage)], GameState.RoadEnd));
+  ReplaceCard(door, BuildCard("石"_sj, kStoneLevels[static_cast<std::size_t>(GameState.Stage)], GameState.RoadEnd));
 }
 
 void TakeGate() {
   Cleared = true;
   if (Score() >= kNeviraEndingScore) {
-    WriteReport("【クリアージュ】");
+    WriteReport("【クリアージュ】"_sj);
     RequestStory(kEndingNeviraLabel);
   } else {
-    WriteReport("【クリア】");
+    WriteReport("【クリア】"_sj);
     RequestStory(kEndingNormalLabel);
   }
 }
@@ -53,15 +54,15 @@ void TakeGate() {
 void TakeIntoHand() {
   TCard& current = GameState.Current;
   if (!HandHasRoom(GameState.Hand)) {
-    Refuse(kRefusalSound, "掌中に空きがありません。");
+    Refuse(kRefusalSound, "掌中に空きがありません。"_sj);
     return;
   }
   if (current.Kind == kKindJob && !GameState.Player.Base.Job.empty()) {
-    Refuse("dat\\bub.wav", "複数の職業には就けません。");
+    Refuse("dat\\bub.wav", "複数の職業には就けません。"_sj);
     return;
   }
-  if (current.Kind == kKindSword && GameState.Player.Base.Job.view() != "侍") {
-    Refuse("dat\\bub.wav", "侍専用です。");
+  if (current.Kind == kKindSword && GameState.Player.Base.Job.view() != "侍"_sj) {
+    Refuse("dat\\bub.wav", "侍専用です。"_sj);
     return;
   }
   ActiveMoney() -= current.Price;
@@ -74,9 +75,9 @@ void TakeIntoHand() {
   PlayOnce("dat\\popon.wav");
   const std::string caption(current.Caption.view());
   if (current.Price > 0)
-    AddMessage(caption + "を買いました。(" + std::to_string(current.Price) + "銭)");
+    AddMessage(caption + "を買いました。("_sj + std::to_string(current.Price) + "銭)"_sj);
   else
-    AddMessage(caption + "を拾いました。");
+    AddMessage(caption + "を拾いました。"_sj);
 }
 
 }  // namespace
@@ -84,10 +85,10 @@ void TakeIntoHand() {
 void ActOnCurrent() {
   const TCard& current = GameState.Current;
   if (current.Kind == kKindStory) {
-    if (current.Name.view() == "扉") {
+    if (current.Name.view() == "扉"_sj) {
       OpenDoor();
     } else {
-      DREL_ASSERT(current.Name.view() == "門", kUnit);
+      DREL_ASSERT(current.Name.view() == "門"_sj, kUnit);
       TakeGate();
     }
     return;
@@ -98,5 +99,5 @@ void ActOnCurrent() {
     return;
   }
   // An enemy or a situation that cannot be paid for is simply there.
-  if (IsItemKind(current)) Refuse(kRefusalSound, "アクティヴ銭が足りません。");
+  if (IsItemKind(current)) Refuse(kRefusalSound, "アクティヴ銭が足りません。"_sj);
 }

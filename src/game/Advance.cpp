@@ -1,29 +1,30 @@
 #include <string>
 
 #include "cards/CardOperations.h"
-#include "game/Feedback.h"
-#include "game/Situations.h"
-#include "game/UnitBattle.h"
-#include "game/BoardActions.h"
 #include "cards/Character.h"
+#include "game/BoardActions.h"
+#include "game/BoardPlaces.h"
+#include "game/Feedback.h"
 #include "game/GameState.h"
+#include "game/MessageLog.h"
 #include "game/Player.h"
 #include "game/Road.h"
+#include "game/Situations.h"
 #include "game/Stages.h"
-#include "game/BoardPlaces.h"
-#include "game/MessageLog.h"
+#include "game/UnitBattle.h"
+#include "platform/SjisLiteral.h"
 
 void Advance() {
   // Only the gate lies ahead of its step; taking it is the one way on.
   if (GameState.Step > StageEnd(kFinalStage)) {
-    AddMessage("世界の果てです。");
+    AddMessage("世界の果てです。"_sj);
     PlayOnce("dat\\dun.wav");
     return;
   }
   CheckDeath();
   if (Dead) {
-    PlayOnce("dat\\残念.wav");
-    AddMessage("死んでしまった。");
+    PlayOnce("dat\\残念.wav"_sj);
+    AddMessage("死んでしまった。"_sj);
     return;
   }
   if (InBattle) {
@@ -38,7 +39,7 @@ void Advance() {
   // The step's gains are lost: money activated here must be spent here.
   ClearStatBlock(GameState.Player.Boost);
   GameState.Upgrade = 0;
-  AddMessage("進みました。");
+  AddMessage("進みました。"_sj);
   bool reachedStage = false;
   StepForward(reachedStage);
   PlayOnce(reachedStage ? "dat\\cap_von01-2.wav" : "dat\\thatha.wav");
@@ -56,22 +57,22 @@ void StepForward(bool& reachedStage) {
   reachedStage = StageEnd(GameState.Stage) < GameState.Step;
   if (reachedStage) {
     ++GameState.Stage;
-    AddMessage(StageName(GameState.Stage) + "に到達しました。");
+    AddMessage(StageName(GameState.Stage) + "に到達しました。"_sj);
   }
 }
 
 void AnnounceCurrent() {
   const TCard& current = GameState.Current;
   if (current.Kind == kKindThreat) {
-    AddMessage(std::string(current.Foe.Name.view()) + "と遭遇した。");
+    AddMessage(std::string(current.Foe.Name.view()) + "と遭遇した。"_sj);
     StartBattle();
     return;
   }
-  std::string text = std::string(current.Caption.view()) + "があります。";
+  std::string text = std::string(current.Caption.view()) + "があります。"_sj;
   if (IsItemKind(current)) {
     text += '(';
     text += std::to_string(current.Price);
-    text += "銭)";
+    text += "銭)"_sj;
   }
   AddMessage(text);
 }

@@ -8,6 +8,7 @@
 #include "game/GameState.h"
 #include "game/MessageLog.h"
 #include "game/Player.h"
+#include "platform/SjisLiteral.h"
 
 void ConsumeOne(TCard& card) {
   if (card.Level <= 1)
@@ -30,9 +31,9 @@ void GenerateCard(const TCard& user, const TCard& newCard) {
     free = newCard;
     free.Rect = user.Rect;
     RecalcPlayerBase();
-    AddMessage(std::string(newCard.Caption.view()) + "が生成された！");
+    AddMessage(std::string(newCard.Caption.view()) + "が生成された！"_sj);
     PlayOnce("dat\\water.wav");
     return;
   }
-  Refuse(kRefusalSound, "カードに空きがありません。");
+  Refuse(kRefusalSound, "カードに空きがありません。"_sj);
 }

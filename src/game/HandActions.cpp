@@ -11,6 +11,7 @@
 #include "game/Situations.h"
 #include "game/UnitBattle.h"
 #include "game/UseCard.h"
+#include "platform/SjisLiteral.h"
 
 namespace {
 
@@ -19,7 +20,7 @@ constexpr std::int32_t kHighestUpgradeLevel = 9;
 bool IsUsable(const TCard& card) {
   if (card.Kind == kKindUse || card.Kind == kKindSituation || card.Kind == kKindJob) return true;
   // Of the held cards, the heart and the gem turn voz into plasma.
-  return card.Kind == kKindHeld && (card.Name.view() == "心" || card.Name.view() == "珠");
+  return card.Kind == kKindHeld && (card.Name.view() == "心"_sj || card.Name.view() == "珠"_sj);
 }
 
 // A captured enemy fights in the player's place, or is thrown into the situation underfoot.
@@ -37,21 +38,21 @@ void SendIn(TCard& card) {
 }
 
 void Upgrade(TCard& card) {
-  const std::string sound = "dat\\カウカウカウペッ.wav";
+  const std::string sound = "dat\\カウカウカウペッ.wav"_sj;
   if (card.Level >= kHighestUpgradeLevel) {
     // voz stays plasma for another card.
     PlayOnce(sound);
-    AddMessage(std::string(card.Caption.view()) + "はこれ以上バージョンアップしません。");
+    AddMessage(std::string(card.Caption.view()) + "はこれ以上バージョンアップしません。"_sj);
     return;
   }
   // A stone of no worth becomes a gem.
-  if (card.Caption.view() == "[石v0]")
-    ReplaceCard(card, BuildCard("珠", 1, GameState.RoadEnd));
+  if (card.Caption.view() == "[石v0]"_sj)
+    ReplaceCard(card, BuildCard("珠"_sj, 1, GameState.RoadEnd));
   else
     SetCardLevel(card, card.Level + 1);
   GameState.Upgrade = 0;
   PlayOnce(sound);
-  AddMessage("バージョンアップして" + std::string(card.Caption.view()) + "になりました。");
+  AddMessage("バージョンアップして"_sj + std::string(card.Caption.view()) + "になりました。"_sj);
 }
 
 }  // namespace
@@ -71,8 +72,8 @@ void BinHandCard(TCard& card) {
     Upgrade(card);
     return;
   }
-  PlayOnce("dat\\カウカウカウ.wav");
-  AddMessage(std::string(card.Caption.view()) + "を廃棄しました。");
+  PlayOnce("dat\\カウカウカウ.wav"_sj);
+  AddMessage(std::string(card.Caption.view()) + "を廃棄しました。"_sj);
   RemoveCard(card);
   CompactHand(GameState.Hand);
 }

@@ -18,6 +18,7 @@
 #include "game/Road.h"
 #include "game/SavedState.h"
 #include "platform/Clock.h"
+#include "platform/SjisLiteral.h"
 #include "platform/Window.h"
 
 namespace {
@@ -44,21 +45,21 @@ void StartGame() {
   TGameState loaded{};
   TDrelSaveLoad::LoadBlock(&loaded, kGameStateSize, result);
   // A state edited by hand passes the check value; one the game could never have saved is refused.
-  if (Succeeded(result) && !SavedStateProblem(loaded).empty()) result = kErrorTag + "不正なデータ";
+  if (Succeeded(result) && !SavedStateProblem(loaded).empty()) result = kErrorTag + "不正なデータ"_sj;
   if (Succeeded(result)) {
     GameState = loaded;
     // The cards glide in from the top-left corner.
     ResetAllCardRects();
     return;
   }
-  if (result == kErrorTag + "セーブファイルなし：save.dat") {
-    AddMessage("はじまりはじまり。");
+  if (result == kErrorTag + "セーブファイルなし：save.dat"_sj) {
+    AddMessage("はじまりはじまり。"_sj);
     for (int i = 0; i < 3; ++i) AddMessage("");
-  } else if (result == kErrorTag + "不正なデータ") {
-    TellAndEnd("不正なデータです。");
+  } else if (result == kErrorTag + "不正なデータ"_sj) {
+    TellAndEnd("不正なデータです。"_sj);
   } else {
-    DREL_ASSERT(result == kErrorTag + "ロード失敗", "UnitData");
-    TellAndEnd("ロードに失敗しました。");
+    DREL_ASSERT(result == kErrorTag + "ロード失敗"_sj, "UnitData");
+    TellAndEnd("ロードに失敗しました。"_sj);
   }
   NewGame();
 }
@@ -68,7 +69,7 @@ void NewGame() {
   GameState.Step = kFirstStep;
   GameState.RoadEnd = kFirstStep;
   GameState.Upgrade = 0;
-  GameState.Player.Name.assign("あなた");
+  GameState.Player.Name.assign("あなた"_sj);
   for (TCard& card : GameState.Hand) card.Exists = 0;
   for (TCard& card : GameState.Road) card.Exists = 0;
   GameState.Current.Exists = 0;
@@ -76,7 +77,7 @@ void NewGame() {
   ClearStatBlock(GameState.Player.Boost);
   // The road of steps -7 to 0, the last of them the prologue's door.
   for (int i = 0; i < kRoadSize; ++i) GenerateNextRoadCard();
-  for (int i = 0; i < kHandSize; ++i) AddToHand(GameState.Hand, BuildCard("Ｈ", 1, GameState.RoadEnd));
+  for (int i = 0; i < kHandSize; ++i) AddToHand(GameState.Hand, BuildCard("Ｈ"_sj, 1, GameState.RoadEnd));
   RecalcPlayerBase();
   ClearStatBlock(GameState.Player.Boost);
   GameState.Player.HP = GameState.Player.Base.HPMax;

@@ -4,6 +4,7 @@
 
 #include "cards/Character.h"
 #include "game/GameState.h"
+#include "platform/SjisLiteral.h"
 
 namespace {
 
@@ -33,15 +34,15 @@ std::int32_t Score() {
   std::int64_t score = 0;
   for (const TCard& card : GameState.Hand) {
     if (!IsSet(card.Exists)) continue;
-    if (card.Name == "石") score += card.Level;
-    if (card.Name == "珠") score += 10;
+    if (card.Name == "石"_sj) score += card.Level;
+    if (card.Name == "珠"_sj) score += 10;
   }
   return static_cast<std::int32_t>(std::clamp<std::int64_t>(score, INT32_MIN, INT32_MAX));
 }
 
 bool HasMoneyJob() {
   const TStatBlock& base = GameState.Player.Base;
-  return base.Job == "商人" || base.Job == "数学者";
+  return base.Job == "商人"_sj || base.Job == "数学者"_sj;
 }
 
 void CheckDeath() {

@@ -11,6 +11,7 @@
 #include "game/GameState.h"
 #include "game/Player.h"
 #include "game/Stages.h"
+#include "platform/SjisLiteral.h"
 
 namespace {
 
@@ -57,13 +58,13 @@ void FillRoadSlot(TCard& slot, std::int32_t step) {
   // Beyond the gate the road is empty.
   if (step > kGateStep) return;
   if (step == kGateStep) {
-    PlaceCard("門", slot);
+    PlaceCard("門"_sj, slot);
     return;
   }
   const std::int32_t stage = StageOf(step);
   if (step == StageEnd(stage)) {
     // Each stage ends at a door whose level is the stage.
-    PlaceCard("扉" + std::to_string(stage), slot);
+    PlaceCard("扉"_sj + std::to_string(stage), slot);
   } else if (IsJobStep()) {
     PlaceRandomCard(JobList(stage), slot);
   } else {
@@ -74,7 +75,7 @@ void FillRoadSlot(TCard& slot, std::int32_t step) {
 void PlaceRandomCard(TCardList list, TCard& slot) {
   const TCardSpec spec = ParseCardSpec(list[static_cast<std::size_t>(RandomInt(static_cast<int>(list.size())))]);
   slot = BuildCard(spec.Name, spec.Level, GameState.RoadEnd);
-  if (HasMoneyJob() && slot.Name == "銭") SetCardLevel(slot, slot.Level + 1);
+  if (HasMoneyJob() && slot.Name == "銭"_sj) SetCardLevel(slot, slot.Level + 1);
 }
 
 bool IsJobStep() {

@@ -9,14 +9,15 @@
 #include "game/GameState.h"
 #include "game/MessageLog.h"
 #include "game/Report.h"
+#include "platform/SjisLiteral.h"
 
 void SaveGame(TCard& card, bool consume, bool hpCost) {
   if (InBattle) {
-    Refuse("dat\\bub.wav", "戦闘中のセーブは失礼です。");
+    Refuse("dat\\bub.wav", "戦闘中のセーブは失礼です。"_sj);
     return;
   }
   if (hpCost && GameState.Player.HP <= 1) {
-    Refuse("dat\\bub.wav", "ＨＰが1以下だとセーブできません。");
+    Refuse("dat\\bub.wav", "ＨＰが1以下だとセーブできません。"_sj);
     return;
   }
   // The payment is made first, so the saved game has already paid.
@@ -26,12 +27,12 @@ void SaveGame(TCard& card, bool consume, bool hpCost) {
   TDrelSaveLoad::SaveBlock(&GameState, kGameStateSize, result);
   if (Succeeded(result)) {
     PlayOnce("dat\\weak.wav");
-    AddMessage(hpCost ? "セーブしました。（ＨＰ－1）" : "セーブしました。");
+    AddMessage(hpCost ? "セーブしました。（ＨＰ－1）"_sj : "セーブしました。"_sj);
   } else {
     if (consume) RefundOne(card);
     if (hpCost) GameState.Player.HP += 1;
     PlayOnce("dat\\bub.wav");
-    AddMessage("セーブできませんました。");
+    AddMessage("セーブできませんました。"_sj);
   }
   WriteReport("");
 }

@@ -5,6 +5,7 @@
 #include "cards/CardCatalogue.h"
 #include "game/Invariants.h"
 #include "game/Stages.h"
+#include "platform/SjisLiteral.h"
 
 namespace {
 
@@ -32,7 +33,7 @@ std::string CardProblem(const TCard& card) {
 // the first step it would have none to give.
 bool HoldsNinjaBeforeTheRoad(const TGameState& state) {
   if (state.Step >= 0) return false;
-  auto isNinja = [](const TCard& card) { return IsSet(card.Exists) && card.Name == "忍"; };
+  auto isNinja = [](const TCard& card) { return IsSet(card.Exists) && card.Name == "忍"_sj; };
   for (const TCard& card : state.Hand)
     if (isNinja(card)) return true;
   for (const TCard& card : state.Road)

@@ -11,19 +11,21 @@
 #include "game/Flashes.h"
 #include "game/GameState.h"
 #include "game/MessageLog.h"
+#include "platform/SjisLiteral.h"
 
 namespace {
 
 constexpr TFall kFalls[] = {
-    {"穴", 0, "dat\\turn.wav", "は穴に落ちた。", "dat\\suka.wav", "は穴を避けた。"},
-    {"爆", 6, "dat\\zusin.wav", "は被爆した。", "dat\\zusin.wav", "は被爆を避けた。"},
+    {"穴"_sj, 0, "dat\\turn.wav", "は穴に落ちた。"_sj, "dat\\suka.wav", "は穴を避けた。"_sj},
+    {"爆"_sj, 6, "dat\\zusin.wav", "は被爆した。"_sj, "dat\\zusin.wav", "は被爆を避けた。"_sj},
 };
 
 std::string Name(const TCharacter& character) { return std::string(character.Name.view()); }
 
 void Acid(TCharacter& target) {
   const std::int32_t halved = target.HP / 2;
-  AddMessage(Name(target) + "は酸を浴びた。（" + std::to_string(target.HP) + "⇒" + std::to_string(halved) + "）");
+  AddMessage(Name(target) + "は酸を浴びた。（"_sj + std::to_string(target.HP) + "⇒"_sj + std::to_string(halved) +
+             "）"_sj);
   PlayOnce("dat\\duty.wav");
   target.HP = halved;
   FlashHit(target);
@@ -33,7 +35,7 @@ void Acid(TCharacter& target) {
 void Inn() {
   GameState.Player.HP = GameState.Player.Base.HPMax;
   PlayOnce("dat\\cap_other03-2.wav");
-  AddMessage("お泊り。おやすみなさい。");
+  AddMessage("お泊り。おやすみなさい。"_sj);
 }
 
 }  // namespace
@@ -47,7 +49,7 @@ bool Fall(const TFall& fall, std::int32_t level, TCharacter& target) {
   }
   target.HP = static_cast<std::int32_t>(std::max<std::int64_t>(target.HP - damage, INT32_MIN));
   PlayOnce(fall.HitSound);
-  AddMessage(Name(target) + fall.HitText + std::to_string(damage) + "ダメージ！");
+  AddMessage(Name(target) + fall.HitText + std::to_string(damage) + "ダメージ！"_sj);
   return true;
 }
 
@@ -58,10 +60,10 @@ void TrapStrike(TCharacter& target) {
   const auto fall = std::find_if(std::begin(kFalls), std::end(kFalls), [&](const TFall& f) { return f.Name == name; });
   if (fall != std::end(kFalls)) {
     if (Fall(*fall, situation.Level, target)) FlashHit(target);
-  } else if (name == "酸") {
+  } else if (name == "酸"_sj) {
     Acid(target);
   } else {
-    DREL_ASSERT(name == "宿", "UnitCard");
+    DREL_ASSERT(name == "宿"_sj, "UnitCard");
     Inn();
   }
   // Used up at once; the uses in its text count only when it is used from the hand.

@@ -13,6 +13,7 @@
 #include "game/GameState.h"
 #include "game/MessageLog.h"
 #include "game/Player.h"
+#include "platform/SjisLiteral.h"
 
 namespace {
 
@@ -37,11 +38,11 @@ std::int64_t HitsPerStrike(const TCharacter& attacker) {
 std::string Name(const TCharacter& character) { return std::string(character.Name.view()); }
 
 void MagicStrike(const TCharacter& attacker, TCharacter& defender, std::int64_t hits) {
-  AddMessage(Name(attacker) + "の魔法攻撃、");
+  AddMessage(Name(attacker) + "の魔法攻撃、"_sj);
   for (std::int64_t i = 0; i < hits; ++i) {
     const std::int32_t halved = defender.HP / 2;
-    AddMessage(Name(defender) + "のHPを半分にした！（" + std::to_string(defender.HP) + "⇒" + std::to_string(halved) +
-               "）");
+    AddMessage(Name(defender) + "のHPを半分にした！（"_sj + std::to_string(defender.HP) + "⇒"_sj +
+               std::to_string(halved) + "）"_sj);
     defender.HP = halved;
   }
   PlayOnce("dat\\cap_tu1.wav");
@@ -56,10 +57,10 @@ std::int32_t StrikeDamage(const TCharacter& attacker, const TCharacter& defender
 
 void PlainStrike(const TCharacter& attacker, TCharacter& defender, std::int64_t hits, bool attackerIsPlayerSide) {
   const std::int32_t damage = StrikeDamage(attacker, defender);
-  AddMessage(Name(attacker) + "の攻撃、");
+  AddMessage(Name(attacker) + "の攻撃、"_sj);
   for (std::int64_t i = 0; i < hits; ++i) {
     defender.HP = Saturated(std::int64_t{defender.HP} - damage);
-    AddMessage(Name(defender) + "に" + std::to_string(damage) + "ダメージ！");
+    AddMessage(Name(defender) + "に"_sj + std::to_string(damage) + "ダメージ！"_sj);
   }
   if (damage == 0) {
     PlayOnce("dat\\kin.wav");
@@ -72,7 +73,7 @@ void PlainStrike(const TCharacter& attacker, TCharacter& defender, std::int64_t 
       for (std::int64_t i = 0; i < hits; ++i) DestroyHandCard();
       PlayOnce("dat\\cap_von06-2.wav");
     } else {
-      PlayOnce("dat\\ガソ.wav");
+      PlayOnce("dat\\ガソ.wav"_sj);
     }
   }
 }
@@ -117,16 +118,16 @@ void Strike(TCharacter& attacker, TCharacter& defender, bool attackerIsPlayerSid
 
 void WinBattle() {
   PlayOnce("dat\\cap_tiron03-2.wav");
-  AddMessage("勝った。");
+  AddMessage("勝った。"_sj);
   // The merchant and the mathematician are paid double.
-  ReplaceCard(GameState.Current, BuildCard("銭", HasMoneyJob() ? 2 : 1, GameState.RoadEnd));
+  ReplaceCard(GameState.Current, BuildCard("銭"_sj, HasMoneyJob() ? 2 : 1, GameState.RoadEnd));
   InBattle = false;
 }
 
 void DestroyHandCard() {
   for (TCard& card : GameState.Hand) {
     if (!IsSet(card.Exists)) continue;
-    AddMessage(std::string(card.Name.view()) + "を破壊された！");
+    AddMessage(std::string(card.Name.view()) + "を破壊された！"_sj);
     RemoveCard(card);
     return;
   }

@@ -17,6 +17,7 @@
 #include "game/SaveCard.h"
 #include "game/Situations.h"
 #include "game/SpecialUses.h"
+#include "platform/SjisLiteral.h"
 
 namespace {
 
@@ -30,8 +31,8 @@ std::string Number(std::int64_t n) { return std::to_string(n); }
 
 void ActivateMoney(std::int32_t amount) {
   Player().Boost.Money = Saturated(std::int64_t{Player().Boost.Money} + amount);
-  PlayOnce("dat\\1109円.wav");
-  AddMessage(Number(amount) + "銭を支払いアクティヴにしました。");
+  PlayOnce("dat\\1109円.wav"_sj);
+  AddMessage(Number(amount) + "銭を支払いアクティヴにしました。"_sj);
 }
 
 // Cards that raise attack, defence or both until the next step.
@@ -43,15 +44,15 @@ struct TWeapon {
 };
 
 constexpr TWeapon kWeapons[] = {
-    {"剣", 1, 0, "剣を現出。攻撃力が"},           {"槍", 2, 0, "槍を現出。攻撃力が"},
-    {"盾", 0, 1, "盾を現出。防御力が"},           {"楯", 0, 2, "楯を現出。防御力が"},
-    {"尾", 1, 1, "彗尾を現出。攻撃力と防御力が"},
+    {"剣"_sj, 1, 0, "剣を現出。攻撃力が"_sj},           {"槍"_sj, 2, 0, "槍を現出。攻撃力が"_sj},
+    {"盾"_sj, 0, 1, "盾を現出。防御力が"_sj},           {"楯"_sj, 0, 2, "楯を現出。防御力が"_sj},
+    {"尾"_sj, 1, 1, "彗尾を現出。攻撃力と防御力が"_sj},
 };
 
 // Pit and bomb thrown at the enemy: its defence takes off the damage.
 constexpr TFall kThrows[] = {
-    {"穴", 0, "dat\\dun.wav", "を穴に落とした。", "dat\\suka.wav", "は穴を避けた。"},
-    {"爆", 6, "dat\\zusin.wav", "に爆弾を投げつけた。", "dat\\zusin.wav", "は爆弾を避けた。"},
+    {"穴"_sj, 0, "dat\\dun.wav", "を穴に落とした。"_sj, "dat\\suka.wav", "は穴を避けた。"_sj},
+    {"爆"_sj, 6, "dat\\zusin.wav", "に爆弾を投げつけた。"_sj, "dat\\zusin.wav", "は爆弾を避けた。"_sj},
 };
 
 template <typename Row, std::size_t N>
@@ -68,7 +69,7 @@ void UseMedicine(TCard& card) {
   Heal(Player(), amount);
   PlayOnce("dat\\water.wav");
   // The whole amount is reported, even when HP stopped at its maximum.
-  AddMessage("薬を塗った。ＨＰが" + Number(amount) + "点回復した。");
+  AddMessage("薬を塗った。ＨＰが"_sj + Number(amount) + "点回復した。"_sj);
   RemoveCard(card);
 }
 
@@ -81,7 +82,7 @@ void UseCrystal(TCard& card) {
   if (InBattle) {
     Enemy().HP = Saturated(std::int64_t{Enemy().HP} - 1);
     PlayOnce("dat\\dh2.wav");
-    AddMessage(EnemyName() + "に電光を放った。1ダメージ！");
+    AddMessage(EnemyName() + "に電光を放った。1ダメージ！"_sj);
   } else {
     ActivateMoney(1);
   }
@@ -95,7 +96,7 @@ void UseTalisman(TCard& card) {
   }
   Enemy().HP = (Enemy().Base.HPMax + 1) / 2;
   PlayOnce("dat\\dh.wav");
-  AddMessage(EnemyName() + "に符を重ねた。ＨＰを" + Number(Enemy().HP) + "にした！");
+  AddMessage(EnemyName() + "に符を重ねた。ＨＰを"_sj + Number(Enemy().HP) + "にした！"_sj);
   ConsumeOne(card);
 }
 
@@ -106,19 +107,19 @@ void UseWeapon(TCard& card) {
   if (weapon.AttackPerLevel != 0) AddCapped(Player().Boost.Attack, attack);
   if (weapon.DefensePerLevel != 0) AddCapped(Player().Boost.Defense, defense);
   PlayOnce("dat\\water.wav");
-  AddMessage(weapon.Text + Number(std::max(attack, defense)) + "点アップ！");
+  AddMessage(weapon.Text + Number(std::max(attack, defense)) + "点アップ！"_sj);
   RemoveCard(card);
 }
 
 void UsePlasma(TCard& card) {
   GameState.Upgrade = 1;
   PlayOnce("dat\\damage1-2.wav");
-  AddMessage("vozがプラズマvozになった！");
+  AddMessage("vozがプラズマvozになった！"_sj);
   ConsumeOne(card);
 }
 
 // The spring never runs dry.
-void UseSpring(TCard& card) { GenerateCard(card, BuildCard("流", card.Level, GameState.RoadEnd)); }
+void UseSpring(TCard& card) { GenerateCard(card, BuildCard("流"_sj, card.Level, GameState.RoadEnd)); }
 
 void UseJoblessJob(TCard&) { Refuse(kRefusalSound, kCannotUseCard); }
 
@@ -130,7 +131,7 @@ void UseJuggler(TCard&) { Reversal(); }
 // The ninja's gift changes with the step.
 void UseNinja(TCard& card) {
   DREL_ASSERT(GameState.Step >= 0, kUnit);
-  constexpr std::string_view kGifts[] = {"流", "早", "活", "符"};
+  constexpr std::string_view kGifts[] = {"流"_sj, "早"_sj, "活"_sj, "符"_sj};
   GenerateCard(card, BuildCard(kGifts[GameState.Step % 4], card.Level, GameState.RoadEnd));
 }
 
@@ -150,7 +151,7 @@ void UseAcid(TCard& card) {
   }
   const std::int32_t halved = Enemy().HP / 2;
   PlayOnce("dat\\duty.wav");
-  AddMessage(EnemyName() + "に酸を浴びせた。（" + Number(Enemy().HP) + "⇒" + Number(halved) + "）");
+  AddMessage(EnemyName() + "に酸を浴びせた。（"_sj + Number(Enemy().HP) + "⇒"_sj + Number(halved) + "）"_sj);
   Enemy().HP = halved;
   ConsumeOne(card);
 }
@@ -159,7 +160,7 @@ void UseAcid(TCard& card) {
 void UseInn(TCard& card) {
   Player().HP = Player().Base.HPMax;
   PlayOnce("dat\\cap_other03-2.wav");
-  AddMessage("お泊り。おやすみなさい。");
+  AddMessage("お泊り。おやすみなさい。"_sj);
   ConsumeOne(card);
 }
 
@@ -169,12 +170,13 @@ struct TUse {
 };
 
 constexpr TUse kUses[] = {
-    {"記", UseRecord},    {"薬", UseMedicine},   {"銭", UseCoin},       {"晶", UseCrystal},    {"符", UseTalisman},
-    {"剣", UseWeapon},    {"槍", UseWeapon},     {"盾", UseWeapon},     {"楯", UseWeapon},     {"尾", UseWeapon},
-    {"跳", Leap},         {"電", UsePlasma},     {"心", UsePlasma},     {"珠", UsePlasma},     {"源", UseSpring},
-    {"悟", Insight},      {"格", UseJoblessJob}, {"侍", UseJoblessJob}, {"商", UseJoblessJob}, {"司", UseSavingJob},
-    {"数", UseSavingJob}, {"奇", UseJuggler},    {"忍", UseNinja},      {"穴", UseThrow},      {"爆", UseThrow},
-    {"酸", UseAcid},      {"宿", UseInn},
+    {"記"_sj, UseRecord},     {"薬"_sj, UseMedicine},   {"銭"_sj, UseCoin},       {"晶"_sj, UseCrystal},
+    {"符"_sj, UseTalisman},   {"剣"_sj, UseWeapon},     {"槍"_sj, UseWeapon},     {"盾"_sj, UseWeapon},
+    {"楯"_sj, UseWeapon},     {"尾"_sj, UseWeapon},     {"跳"_sj, Leap},          {"電"_sj, UsePlasma},
+    {"心"_sj, UsePlasma},     {"珠"_sj, UsePlasma},     {"源"_sj, UseSpring},     {"悟"_sj, Insight},
+    {"格"_sj, UseJoblessJob}, {"侍"_sj, UseJoblessJob}, {"商"_sj, UseJoblessJob}, {"司"_sj, UseSavingJob},
+    {"数"_sj, UseSavingJob},  {"奇"_sj, UseJuggler},    {"忍"_sj, UseNinja},      {"穴"_sj, UseThrow},
+    {"爆"_sj, UseThrow},      {"酸"_sj, UseAcid},       {"宿"_sj, UseInn},
 };
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include "platform/Bitmap.h"
 
-Bitmap::Bitmap() : font_{"ＭＳ ゴシック", 20, false, Pixel24{0, 0, 0}} {}
+#include "platform/SjisLiteral.h"
+
+Bitmap::Bitmap() : font_{"ＭＳ ゴシック"_sj, 20, false, Pixel24{0, 0, 0}} {}
 
 void Bitmap::FillRect(PixelRect rect) {
   if (!brushClear_) ::FillRect(surface_, rect, brushColour_);

@@ -5,13 +5,15 @@
 #include <array>
 #include <cstring>
 
+#include "platform/SjisLiteral.h"
+
 namespace {
 
 // fontconfig alone would answer a Latin sans face for these names, so the families are named outright.
 const std::array<FaceChoice, 3> kFaces = {{
-    {"ＭＳ ゴシック", "IPAGothic", "fonts-ipafont-gothic", true},
-    {"ＭＳ Ｐゴシック", "IPAPGothic", "fonts-ipafont-gothic", false},
-    {"ＭＳ 明朝", "IPAMincho", "fonts-ipafont-mincho", true},
+    {"ＭＳ ゴシック"_sj, "IPAGothic", "fonts-ipafont-gothic", true},
+    {"ＭＳ Ｐゴシック"_sj, "IPAPGothic", "fonts-ipafont-gothic", false},
+    {"ＭＳ 明朝"_sj, "IPAMincho", "fonts-ipafont-mincho", true},
 }};
 
 bool HasFamily(FcPattern* match, const char* family) {

@@ -4,9 +4,11 @@
 
 #include <string>
 
-inline const std::string kSceneTitle = "タイトル";
-inline const std::string kSceneMain = "メイン";
-inline const std::string kSceneStory = "ストーリー";
+#include "platform/SjisLiteral.h"
+
+inline const std::string kSceneTitle = "タイトル"_sj;
+inline const std::string kSceneMain = "メイン"_sj;
+inline const std::string kSceneStory = "ストーリー"_sj;
 
 inline const std::string kTickName = "ThreadMain";
 inline constexpr int kTitleTickMs = 100;

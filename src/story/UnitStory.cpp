@@ -7,6 +7,7 @@
 #include "engine/DrelScript.h"
 #include "engine/DrelWave.h"
 #include "engine/Result.h"
+#include "platform/SjisLiteral.h"
 
 namespace {
 
@@ -36,7 +37,7 @@ void AuroraCommand(const std::vector<std::string>& words, std::string& result) {
   int values[4];
   for (int i = 0; i < 4; ++i) {
     if (!ReadColourValue(words[static_cast<std::size_t>(i + 1)], values[i])) {
-      result = kErrorTag + "#Auroraの値は0から255の整数です：" + words[static_cast<std::size_t>(i + 1)];
+      result = kErrorTag + "#Auroraの値は0から255の整数です："_sj + words[static_cast<std::size_t>(i + 1)];
       return;
     }
   }

@@ -3,5 +3,7 @@
 
 #include <string>
 
-inline const std::string kGothicFont = "ＭＳ ゴシック";
-inline const std::string kMinchoFont = "ＭＳ 明朝";
+#include "platform/SjisLiteral.h"
+
+inline const std::string kGothicFont = "ＭＳ ゴシック"_sj;
+inline const std::string kMinchoFont = "ＭＳ 明朝"_sj;

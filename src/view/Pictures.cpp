@@ -4,6 +4,7 @@
 
 #include "engine/Assert.h"
 #include "engine/Result.h"
+#include "platform/SjisLiteral.h"
 #include "view/Layout.h"
 #include "view/PixelEffects.h"
 #include "view/UnitPaint.h"
@@ -22,15 +23,15 @@ std::string CompanionFile(int n) { return "dat\\voz" + std::to_string(n) + ".bmp
 bool LoadSizedPicture(TDrelBitmap& bitmap, const std::string& fileName, int width, int height, std::string& result) {
   char size[32];
   std::snprintf(size, sizeof size, "%d x %d", width, height);
-  const std::string expected = std::string("（") + size + " の画像が必要です";
+  const std::string expected = std::string("（"_sj) + size + " の画像が必要です"_sj;
   bitmap.LoadPicture(fileName, result);
   if (!Succeeded(result)) {
-    result += expected + "）";
+    result += expected + "）"_sj;
     return false;
   }
   if (bitmap.Width() == width && bitmap.Height() == height) return true;
   std::snprintf(size, sizeof size, "%d x %d", bitmap.Width(), bitmap.Height());
-  result = kErrorTag + "画像の大きさが違います：" + fileName + expected + "。この画像は " + size + "）";
+  result = kErrorTag + "画像の大きさが違います："_sj + fileName + expected + "。この画像は "_sj + size + "）"_sj;
   return false;
 }
 

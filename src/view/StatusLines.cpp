@@ -5,6 +5,7 @@
 #include "game/GameState.h"
 #include "game/StageTexts.h"
 #include "game/Stages.h"
+#include "platform/SjisLiteral.h"
 #include "view/BoardState.h"
 #include "view/Fonts.h"
 #include "view/PixelEffects.h"
@@ -21,17 +22,17 @@ std::string Text(const ShortString<N>& field) {
 }  // namespace
 
 TStatusLine CardLine(const TCard& card) {
-  std::string text = Text(card.Caption) + "【" + Text(card.Kind) + "】" + Text(card.Text);
+  std::string text = Text(card.Caption) + "【"_sj + Text(card.Kind) + "】"_sj + Text(card.Text);
   // Cards in the hand are paid for already.
-  if (!IsHandSlot(&card) && IsItemKind(card)) text += " (" + std::to_string(card.Price) + "銭)";
+  if (!IsHandSlot(&card) && IsItemKind(card)) text += " (" + std::to_string(card.Price) + "銭)"_sj;
   return {text, PixelRed};
 }
 
 TStatusLine RoadLine() {
   if (InBattle) return {CharacterStatusText(GameState.Current.Foe), PixelBlue};
   const int stage = GameState.Stage;
-  return {StageName(stage) + "／" + StageTitle(stage) + " [" + std::to_string(GameState.Step) + "/" +
-              std::to_string(StageEnd(stage)) + "歩]",
+  return {StageName(stage) + "／"_sj + StageTitle(stage) + " [" + std::to_string(GameState.Step) + "/" +
+              std::to_string(StageEnd(stage)) + "歩]"_sj,
           PixelBlack};
 }
 

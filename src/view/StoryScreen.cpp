@@ -4,6 +4,7 @@
 #include "engine/Assert.h"
 #include "engine/Random.h"
 #include "game/GameState.h"
+#include "platform/SjisLiteral.h"
 #include "view/BoardState.h"
 #include "view/Fonts.h"
 #include "view/Layout.h"
@@ -35,7 +36,7 @@ void DrawCloseButton(TDrelBitmap& backBuffer) {
   backBuffer.SetFontHeight(30);
   backBuffer.SetFontColor(colour);
   // centred: three characters of 30 pixels in the 100 x 40 button
-  backBuffer.TextOut(kCloseButtonRect.Left + (100 - 90) / 2, kCloseButtonRect.Top + (40 - 30) / 2, "閉じる");
+  backBuffer.TextOut(kCloseButtonRect.Left + (100 - 90) / 2, kCloseButtonRect.Top + (40 - 30) / 2, "閉じる"_sj);
 }
 
 }  // namespace

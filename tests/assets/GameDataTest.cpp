@@ -12,6 +12,7 @@
 
 #include "assets/DataFiles.h"
 #include "engine/ShiftJis.h"
+#include "platform/SjisLiteral.h"
 #include "support/TestSupport.h"
 
 namespace {
@@ -32,7 +33,7 @@ const PictureSpec kPictures[] = {
 
 // The sounds of the board's events, then those the story plays.
 const char* const kSounds[] = {
-    "dat\\1109円.wav",
+    "dat\\1109円.wav"_sj,
     "dat\\bub.wav",
     "dat\\cap_other03-2.wav",
     "dat\\cap_tiron02-2.wav",
@@ -55,17 +56,17 @@ const char* const kSounds[] = {
     "dat\\water.wav",
     "dat\\weak.wav",
     "dat\\zusin.wav",
-    "dat\\カウカウカウ.wav",
-    "dat\\カウカウカウペッ.wav",
-    "dat\\ガソ.wav",
-    "dat\\タ2.wav",
-    "dat\\ヘンテコの魔法.wav",
-    "dat\\残念.wav",
-    "dat\\風.wav",
-    "dat\\鐘.wav",
-    "dat\\水滴.wav",
-    "dat\\足音.wav",
-    "dat\\虹.wav",
+    "dat\\カウカウカウ.wav"_sj,
+    "dat\\カウカウカウペッ.wav"_sj,
+    "dat\\ガソ.wav"_sj,
+    "dat\\タ2.wav"_sj,
+    "dat\\ヘンテコの魔法.wav"_sj,
+    "dat\\残念.wav"_sj,
+    "dat\\風.wav"_sj,
+    "dat\\鐘.wav"_sj,
+    "dat\\水滴.wav"_sj,
+    "dat\\足音.wav"_sj,
+    "dat\\虹.wav"_sj,
 };
 
 constexpr std::uint32_t kWhite = 0xFFFFFF;

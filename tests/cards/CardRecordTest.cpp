@@ -6,38 +6,39 @@
 
 #include "cards/CardRecord.h"
 #include "cards/ShortString.h"
+#include "platform/SjisLiteral.h"
 #include "support/TestSupport.h"
 
 namespace {
 
 TEST(ShortStringTest, StoresLengthByteThenText) {
   ShortString<8> text{};
-  text.assign("侍");
+  text.assign("侍"_sj);
   EXPECT_EQ(2, text.Length);
-  EXPECT_SJIS_EQ("侍", text.view());
-  EXPECT_TRUE(text == "侍");
+  EXPECT_SJIS_EQ("侍"_sj, text.view());
+  EXPECT_TRUE(text == "侍"_sj);
   EXPECT_FALSE(text.empty());
 }
 
 TEST(ShortStringTest, KeepsTheFirstBytesOfALongerText) {
   ShortString<8> text{};
-  text.assign("数学者です。");  // 12 bytes
+  text.assign("数学者です。"_sj);  // 12 bytes
   EXPECT_EQ(8, text.Length);
-  EXPECT_SJIS_EQ("数学者で", text.view());
+  EXPECT_SJIS_EQ("数学者で"_sj, text.view());
   // A cut may fall inside a character: the first byte of ア stays alone.
   ShortString<2> name{};
-  name.assign("Ｈ2");
-  EXPECT_EQ(std::string("Ｈ"), std::string(name.view()));
+  name.assign("Ｈ2"_sj);
+  EXPECT_EQ(std::string("Ｈ"_sj), std::string(name.view()));
   ShortString<3> odd{};
-  odd.assign("アイ");
-  EXPECT_EQ(std::string("アイ").substr(0, 3), std::string(odd.view()));
+  odd.assign("アイ"_sj);
+  EXPECT_EQ(std::string("アイ"_sj).substr(0, 3), std::string(odd.view()));
 }
 
 TEST(ShortStringTest, ShorterTextClearsTheOldTail) {
   ShortString<8> text{};
-  text.assign("格闘家");
-  text.assign("侍");
-  EXPECT_SJIS_EQ("侍", text.view());
+  text.assign("格闘家"_sj);
+  text.assign("侍"_sj);
+  EXPECT_SJIS_EQ("侍"_sj, text.view());
   for (std::size_t i = 2; i < 8; ++i) EXPECT_EQ(0, text.Storage[i]) << i;
   text.assign("");
   EXPECT_TRUE(text.empty());
@@ -45,7 +46,7 @@ TEST(ShortStringTest, ShorterTextClearsTheOldTail) {
 
 TEST(ShortStringTest, LengthByteBeyondTheStorageReadsAsTheWholeStorage) {
   ShortString<2> text{};
-  text.assign("剣");
+  text.assign("剣"_sj);
   text.Length = 200;  // only a foreign file holds such a byte
   EXPECT_EQ(2u, text.view().size());
 }
@@ -54,15 +55,15 @@ TEST(ShortStringTest, LengthByteBeyondTheStorageReadsAsTheWholeStorage) {
 TEST(CardRecordTest, FieldsLandAtTheirSaveFileOffsets) {
   TCard card{};
   card.Exists = 1;
-  card.Name.assign("剣");
-  card.Caption.assign("[剣v3]");
+  card.Name.assign("剣"_sj);
+  card.Caption.assign("[剣v3]"_sj);
   card.Level = 0x01020304;
   card.Price = -2;
-  card.Kind.assign("使うと");
+  card.Kind.assign("使うと"_sj);
   card.Text.assign("abc");
-  card.Bonus.Job.assign("侍");
+  card.Bonus.Job.assign("侍"_sj);
   card.Bonus.ExtraAttacks = 7;
-  card.Foe.Name.assign("[犬]");
+  card.Foe.Name.assign("[犬]"_sj);
   card.Foe.HP = 5;
   card.Foe.Boost.Speed = 9;
   card.Foe.Destroy = 1;
@@ -80,16 +81,16 @@ TEST(CardRecordTest, FieldsLandAtTheirSaveFileOffsets) {
   };
 
   EXPECT_EQ(1, bytes[0]);
-  EXPECT_SJIS_EQ("剣", textAt(1));
-  EXPECT_SJIS_EQ("[剣v3]", textAt(4));
+  EXPECT_SJIS_EQ("剣"_sj, textAt(1));
+  EXPECT_SJIS_EQ("[剣v3]"_sj, textAt(4));
   EXPECT_EQ(0x04, bytes[16]);
   EXPECT_EQ(0x01, bytes[19]);
   EXPECT_EQ(-2, int32At(20));
-  EXPECT_SJIS_EQ("使うと", textAt(24));
+  EXPECT_SJIS_EQ("使うと"_sj, textAt(24));
   EXPECT_EQ("abc", textAt(33));
-  EXPECT_SJIS_EQ("侍", textAt(100));
+  EXPECT_SJIS_EQ("侍"_sj, textAt(100));
   EXPECT_EQ(7, int32At(100 + 32));
-  EXPECT_SJIS_EQ("[犬]", textAt(136));
+  EXPECT_SJIS_EQ("[犬]"_sj, textAt(136));
   EXPECT_EQ(5, int32At(136 + 12));
   EXPECT_EQ(9, int32At(136 + 52 + 24));
   EXPECT_EQ(1, bytes[136 + 88]);

@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "cards/Character.h"
+#include "platform/SjisLiteral.h"
 #include "support/TestSupport.h"
 
 namespace {
@@ -21,23 +22,23 @@ TEST(CharacterStatusTextTest, ListsTheValuesInTheirOrder) {
     const char* Expected;
     TCharacter Character;
   } cases[] = {
-      {"Ｈ6/6 攻4", Fighter([](TCharacter& c) {
+      {"Ｈ6/6 攻4"_sj, Fighter([](TCharacter& c) {
          c.HP = 6;
          c.Base.HPMax = 6;
          c.Base.Attack = 4;
        })},
-      {"Ｈ0/0", Fighter([](TCharacter&) {})},
-      {"Ｈ-3/8 【侍】 攻0＋2 防1 早2＋1 銭＋3", Fighter([](TCharacter& c) {
+      {"Ｈ0/0"_sj, Fighter([](TCharacter&) {})},
+      {"Ｈ-3/8 【侍】 攻0＋2 防1 早2＋1 銭＋3"_sj, Fighter([](TCharacter& c) {
          c.HP = -3;
          c.Base.HPMax = 8;
-         c.Base.Job.assign("侍");
+         c.Base.Job.assign("侍"_sj);
          c.Boost.Attack = 2;
          c.Base.Defense = 1;
          c.Base.Speed = 2;
          c.Boost.Speed = 1;
          c.Boost.Money = 3;
        })},
-      {"Ｈ5/5 攻-1 ＜破壊＞ ＜魔法＞ ＜2回攻撃＞", Fighter([](TCharacter& c) {
+      {"Ｈ5/5 攻-1 ＜破壊＞ ＜魔法＞ ＜2回攻撃＞"_sj, Fighter([](TCharacter& c) {
          c.HP = 5;
          c.Base.HPMax = 5;
          c.Base.Attack = -1;
@@ -46,13 +47,13 @@ TEST(CharacterStatusTextTest, ListsTheValuesInTheirOrder) {
          c.Base.ExtraAttacks = 1;
        })},
       // Extra attacks of base and boost add up; money of 0 is not shown.
-      {"Ｈ1/1 ＜4回攻撃＞", Fighter([](TCharacter& c) {
+      {"Ｈ1/1 ＜4回攻撃＞"_sj, Fighter([](TCharacter& c) {
          c.HP = 1;
          c.Base.HPMax = 1;
          c.Base.ExtraAttacks = 1;
          c.Boost.ExtraAttacks = 2;
        })},
-      {"Ｈ1/1", Fighter([](TCharacter& c) {
+      {"Ｈ1/1"_sj, Fighter([](TCharacter& c) {
          c.HP = 1;
          c.Base.HPMax = 1;
          c.Base.ExtraAttacks = 2;
@@ -101,9 +102,9 @@ TEST(CharacterTest, AddCappedStopsAtNinetyNine) {
 
 TEST(CharacterTest, ClearingEmptiesEverything) {
   TCharacter c{};
-  c.Name.assign("あなた");
+  c.Name.assign("あなた"_sj);
   c.HP = 4;
-  c.Base.Job.assign("忍者");
+  c.Base.Job.assign("忍者"_sj);
   c.Base.HPMax = 5;
   c.Boost.Money = 3;
   c.Boost.ExtraAttacks = 1;

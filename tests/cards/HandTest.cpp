@@ -7,6 +7,7 @@
 
 #include "cards/CardCatalogue.h"
 #include "cards/Hand.h"
+#include "platform/SjisLiteral.h"
 #include "support/TestSupport.h"
 
 namespace {
@@ -38,18 +39,18 @@ std::vector<std::string> Captions(std::initializer_list<const char*> captions) {
 
 TEST_F(HandTest, AddToHandFillsFromTheLastSlotDown) {
   EXPECT_TRUE(HandHasRoom(hand_));
-  Add("剣");
-  Add("盾", 2);
-  EXPECT_EQ(Captions({"-", "-", "-", "-", "-", "-", "[盾v2]", "[剣]"}), Slots());
+  Add("剣"_sj);
+  Add("盾"_sj, 2);
+  EXPECT_EQ(Captions({"-", "-", "-", "-", "-", "-", "[盾v2]"_sj, "[剣]"_sj}), Slots());
   // A free slot between held cards is the highest free one.
-  Put(0, "薬");
+  Put(0, "薬"_sj);
   hand_[6].Exists = 0;
-  Add("銭");
-  EXPECT_EQ(Captions({"[薬]", "-", "-", "-", "-", "-", "[銭]", "[剣]"}), Slots());
+  Add("銭"_sj);
+  EXPECT_EQ(Captions({"[薬]"_sj, "-", "-", "-", "-", "-", "[銭]"_sj, "[剣]"_sj}), Slots());
 }
 
 TEST_F(HandTest, AddToHandKeepsTheRectangle) {
-  TCard card = BuildCard("活", 3, kAnyPlace);
+  TCard card = BuildCard("活"_sj, 3, kAnyPlace);
   card.Rect = {300, 340, 365, 450};
   AddToHand(hand_, card);
   EXPECT_EQ(300, hand_[7].Rect.Left);
@@ -59,40 +60,42 @@ TEST_F(HandTest, AddToHandKeepsTheRectangle) {
 TEST_F(HandTest, EightCardsFillTheHand) {
   for (int i = 0; i < 8; ++i) {
     EXPECT_TRUE(HandHasRoom(hand_)) << i;
-    Add("Ｈ");
+    Add("Ｈ"_sj);
   }
   EXPECT_FALSE(HandHasRoom(hand_));
 }
 
 TEST_F(HandTest, CompactHandMovesCardsTowardTheLastSlotInOrder) {
-  Put(0, "剣");
-  Put(3, "盾");
-  Put(7, "薬");
+  Put(0, "剣"_sj);
+  Put(3, "盾"_sj);
+  Put(7, "薬"_sj);
   CompactHand(hand_);
-  EXPECT_EQ(Captions({"-", "-", "-", "-", "-", "[剣]", "[盾]", "[薬]"}), Slots());
+  EXPECT_EQ(Captions({"-", "-", "-", "-", "-", "[剣]"_sj, "[盾]"_sj, "[薬]"_sj}), Slots());
 }
 
 TEST_F(HandTest, CompactHandCarriesRectanglesAndLeavesAFullOrEmptyHandAlone) {
-  Put(2, "剣");
+  Put(2, "剣"_sj);
   hand_[2].Rect = {10, 20, 75, 130};
-  Put(6, "盾");
+  Put(6, "盾"_sj);
   CompactHand(hand_);
-  EXPECT_EQ(Captions({"-", "-", "-", "-", "-", "-", "[剣]", "[盾]"}), Slots());
+  EXPECT_EQ(Captions({"-", "-", "-", "-", "-", "-", "[剣]"_sj, "[盾]"_sj}), Slots());
   EXPECT_EQ(10, hand_[6].Rect.Left);
 
   hand_ = {};
   CompactHand(hand_);
   EXPECT_EQ(std::vector<std::string>(8, "-"), Slots());
-  for (int i = 0; i < 8; ++i) Put(i, "跳", i + 1);
+  for (int i = 0; i < 8; ++i) Put(i, "跳"_sj, i + 1);
   CompactHand(hand_);
-  EXPECT_EQ(Captions({"[跳]", "[跳v2]", "[跳v3]", "[跳v4]", "[跳v5]", "[跳v6]", "[跳v7]", "[跳v8]"}), Slots());
+  EXPECT_EQ(
+      Captions({"[跳]"_sj, "[跳v2]"_sj, "[跳v3]"_sj, "[跳v4]"_sj, "[跳v5]"_sj, "[跳v6]"_sj, "[跳v7]"_sj, "[跳v8]"_sj}),
+      Slots());
 }
 
 using HandDeathTest = HandTest;
 
 TEST_F(HandDeathTest, AddingToAFullHandIsAProgrammingError) {
-  for (int i = 0; i < 8; ++i) Put(i, "Ｈ");
-  EXPECT_DEATH(Add("剣"), "Assertion failure \\(UnitCard, line");
+  for (int i = 0; i < 8; ++i) Put(i, "Ｈ"_sj);
+  EXPECT_DEATH(Add("剣"_sj), "Assertion failure \\(UnitCard, line");
 }
 
 }  // namespace

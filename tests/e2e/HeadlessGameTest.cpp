@@ -17,6 +17,7 @@
 #include "game/GameState.h"
 #include "game/NewGame.h"
 #include "game/Player.h"
+#include "platform/SjisLiteral.h"
 #include "support/RulesFixture.h"
 #include "support/TestSupport.h"
 
@@ -94,9 +95,9 @@ TEST_F(HeadlessGameTest, TitleClickStartsANewGameAndClicksGoForward) {
   EXPECT_TRUE(Has(lines[1], R"("Scene":"main")"));
   EXPECT_TRUE(Has(lines[1], R"("Step":-8)"));
   EXPECT_TRUE(Has(lines[1], R"("HP":8,)"));
-  EXPECT_TRUE(Has(run.out, "はじまりはじまり。"));
+  EXPECT_TRUE(Has(run.out, "はじまりはじまり。"_sj));
   EXPECT_TRUE(Has(run.out, R"("Step":-6)"));
-  EXPECT_TRUE(Has(run.out, "進みました。"));
+  EXPECT_TRUE(Has(run.out, "進みました。"_sj));
   EXPECT_TRUE(Has(run.out, "dat\\thatha.wav"));
 }
 
@@ -108,7 +109,7 @@ TEST_F(HeadlessGameTest, TwoClicksInOneTickActOnce) {
 
 TEST_F(HeadlessGameTest, SlowDragThroughTheHandShiftsTheCardsItPasses) {
   SaveGame([] {
-    const char* names[] = {"跳", "剣", "薬", "盾", "Ｈ", "Ｈ", "Ｈ", "Ｈ"};
+    const char* names[] = {"跳"_sj, "剣"_sj, "薬"_sj, "盾"_sj, "Ｈ"_sj, "Ｈ"_sj, "Ｈ"_sj, "Ｈ"_sj};
     for (int j = 0; j < 8; ++j) GameState.Hand[j] = BuildCard(names[j], 1, GameState.RoadEnd);
   });
   std::string drag = Move(HandSlot(0)) + "down\nwait 50\n";
@@ -118,7 +119,7 @@ TEST_F(HeadlessGameTest, SlowDragThroughTheHandShiftsTheCardsItPasses) {
   const auto names = CardNames(Lines(run.out).back());
   ASSERT_EQ(names.size(), 17u);
   std::vector<std::string> expected;
-  for (const char* name : {"剣", "薬", "盾", "跳", "Ｈ"}) expected.push_back(Utf8(name));
+  for (const char* name : {"剣"_sj, "薬"_sj, "盾"_sj, "跳"_sj, "Ｈ"_sj}) expected.push_back(Utf8(name));
   EXPECT_EQ(std::vector<std::string>(names.begin(), names.begin() + 5), expected);
 }
 
@@ -127,15 +128,15 @@ TEST_F(HeadlessGameTest, CardDroppedOnVozIsEatenAndADoubleClickUsesAHandCard) {
                         Move(kCompanion) + "wait 50\nup\nwait 100\n" + Move(HandSlot(0)) +
                         "down\nup\ndblclick\nup\nwait 100\nstate\nlog\nsounds\n");
   ASSERT_EQ(run.status, 0) << run.err;
-  EXPECT_TRUE(Has(run.out, "[Ｈ]を廃棄しました。"));
-  EXPECT_TRUE(Has(run.out, "dat\\カウカウカウ.wav"));
-  EXPECT_TRUE(Has(run.out, "このカードは使えません。"));  // a held card: the double click tried to use it
+  EXPECT_TRUE(Has(run.out, "[Ｈ]を廃棄しました。"_sj));
+  EXPECT_TRUE(Has(run.out, "dat\\カウカウカウ.wav"_sj));
+  EXPECT_TRUE(Has(run.out, "このカードは使えません。"_sj));  // a held card: the double click tried to use it
   EXPECT_TRUE(Has(run.out, R"("HPMax":7)"));
 }
 
 TEST_F(HeadlessGameTest, DoorOpensTheStoryWindowAndTheCloseButtonReturns) {
   SaveGame([] {
-    GameState.Current = BuildCard("扉", 0, GameState.RoadEnd);
+    GameState.Current = BuildCard("扉"_sj, 0, GameState.RoadEnd);
     GameState.Player.Boost.Money = 2;
   });
   const TRun run = Play(kStart + Click(kCurrent) + "state\nstory\n" + Click({300, 380}) + "story\n" +
@@ -143,10 +144,10 @@ TEST_F(HeadlessGameTest, DoorOpensTheStoryWindowAndTheCloseButtonReturns) {
   ASSERT_EQ(run.status, 0) << run.err;
   const auto lines = Lines(run.out);
   EXPECT_TRUE(Has(lines.front(), R"("Scene":"story")"));
-  EXPECT_TRUE(Has(run.out, "扉は、道のまんなかにただ立っていた。"));
-  EXPECT_TRUE(Has(run.out, "中は、小さな部屋だった。"));
+  EXPECT_TRUE(Has(run.out, "扉は、道のまんなかにただ立っていた。"_sj));
+  EXPECT_TRUE(Has(run.out, "中は、小さな部屋だった。"_sj));
   EXPECT_TRUE(Has(lines.back(), R"("Scene":"main")"));
-  EXPECT_EQ(CardNames(lines.back()).back(), Utf8("石"));
+  EXPECT_EQ(CardNames(lines.back()).back(), Utf8("石"_sj));
   EXPECT_TRUE(Has(lines.back(), R"("Money":0,)"));
 }
 
@@ -160,8 +161,8 @@ TEST_F(HeadlessGameTest, DeathReturnsToTheTitleAndASavedGameResumes) {
   ASSERT_EQ(run.status, 0) << run.err;
   const auto lines = Lines(run.out);
   EXPECT_TRUE(Has(lines.front(), R"("Step":-5)"));
-  EXPECT_FALSE(Has(run.out, "はじまりはじまり。")) << "a loaded game has no greeting";
-  EXPECT_TRUE(Has(run.out, "死んでしまった。"));
+  EXPECT_FALSE(Has(run.out, "はじまりはじまり。"_sj)) << "a loaded game has no greeting";
+  EXPECT_TRUE(Has(run.out, "死んでしまった。"_sj));
   EXPECT_TRUE(Has(run.out, R"("Dead":true)"));
   EXPECT_TRUE(Has(lines.back(), R"("Scene":"title")"));
 }
@@ -169,14 +170,14 @@ TEST_F(HeadlessGameTest, DeathReturnsToTheTitleAndASavedGameResumes) {
 TEST_F(HeadlessGameTest, GateEndsTheGameWithAnEndingAndAReport) {
   SaveGame([] {
     StandAt(1282);
-    GameState.Current = BuildCard("門", 1, GameState.RoadEnd);
+    GameState.Current = BuildCard("門"_sj, 1, GameState.RoadEnd);
   });
   const TRun run = Play(kStart + Click(kCurrent) + "state\nstory\n" + Click(kCloseButton) + "state\n");
   ASSERT_EQ(run.status, 0) << run.err;
   const auto lines = Lines(run.out);
   EXPECT_TRUE(Has(lines.front(), R"("Cleared":true)"));
   EXPECT_TRUE(Has(lines.back(), R"("Scene":"story")")) << "once cleared, the story window cannot be closed";
-  EXPECT_EQ(ReadFileBytes(Utf8("レポート.txt")).find("【Nevira.report】【クリア】"), 0u);
+  EXPECT_EQ(ReadFileBytes(Utf8("レポート.txt"_sj)).find("【Nevira.report】【クリア】"_sj), 0u);
 }
 
 TEST_F(HeadlessGameTest, DamagedSaveIsToldAndEndsTheProgram) {
@@ -186,7 +187,7 @@ TEST_F(HeadlessGameTest, DamagedSaveIsToldAndEndsTheProgram) {
   WriteFileBytes("save.dat", bytes);
   const TRun run = Play(kStart + "wait 5000\nstate\n");
   EXPECT_EQ(run.status, 0);
-  EXPECT_TRUE(Has(run.err, "不正なデータです。")) << run.err;
+  EXPECT_TRUE(Has(run.err, "不正なデータです。"_sj)) << run.err;
   // Which file, and what the player can do about it.
   EXPECT_NE(run.err.find((fs::current_path() / "save.dat").string()), std::string::npos) << run.err;
   EXPECT_NE(run.err.find("Moving this file elsewhere starts a new game and keeps the old one."), std::string::npos);
@@ -229,7 +230,7 @@ TEST_F(HeadlessGameTest, WithoutSoundsOrStoryTheGameGoesOnSilently) {
     if (entry.path().extension() == ".wav") fs::remove(entry.path());
   fs::remove("dat/story.c.txt");
   SaveGame([] {
-    GameState.Current = BuildCard("扉", 0, GameState.RoadEnd);
+    GameState.Current = BuildCard("扉"_sj, 0, GameState.RoadEnd);
     GameState.Player.Boost.Money = 2;
   });
   const TRun run = Play(kStart + Click(kCurrent) + "story\nstate\n" + Click(kCloseButton) + Click(kEmptyPlace) +

@@ -6,6 +6,7 @@
 #include "engine/Result.h"
 #include "engine/ShiftJis.h"
 #include "platform/BmpWriter.h"
+#include "platform/SjisLiteral.h"
 #include "support/TestSupport.h"
 
 namespace {
@@ -37,7 +38,7 @@ TEST(DrelBmp, NewBitmapHasTheDefaults) {
   EXPECT_TRUE(bitmap.Pixels.empty());
   EXPECT_EQ(bitmap.Mask, nullptr);
   EXPECT_EQ(bitmap.HaloMask, nullptr);
-  EXPECT_SJIS_EQ("ＭＳ ゴシック", bitmap.FontName);
+  EXPECT_SJIS_EQ("ＭＳ ゴシック"_sj, bitmap.FontName);
   EXPECT_EQ(bitmap.FontHeight, 20);
   EXPECT_EQ(bitmap.FontStyle, FontBold);
   EXPECT_TRUE(SamePixel(bitmap.FontColor, PixelBlack));
@@ -134,17 +135,17 @@ TEST(DrelBmp, WithoutMaskDrawOnIsAPlainCopy) {
 
 TEST(DrelBmp, FontSettersKeepTheirCopies) {
   TDrelBitmap bitmap;
-  bitmap.SetFontName("ＭＳ 明朝");
+  bitmap.SetFontName("ＭＳ 明朝"_sj);
   bitmap.SetFontHeight(16);
   bitmap.SetFontStyle(0);
   bitmap.SetFontColor(MakePixel(10, 20, 30));
-  EXPECT_SJIS_EQ("ＭＳ 明朝", bitmap.FontName);
+  EXPECT_SJIS_EQ("ＭＳ 明朝"_sj, bitmap.FontName);
   EXPECT_EQ(bitmap.FontHeight, 16);
   EXPECT_EQ(bitmap.FontStyle, 0);
   EXPECT_TRUE(SamePixel(bitmap.FontColor, MakePixel(10, 20, 30)));
   // The canvas draws with the same font: at 16 px the glyphs are solid in exactly that colour.
   bitmap.SetSize(40, 20);
-  bitmap.TextOut(0, 0, "明");
+  bitmap.TextOut(0, 0, "明"_sj);
   int inked = 0;
   for (int y = 0; y < 20; ++y)
     for (int x = 0; x < 40; ++x) {
@@ -197,8 +198,8 @@ TEST_F(HaloedText, EmptyTextChangesNothing) {
 // Covered pixels and everything outside one pixel around the estimated text box keep the canvas's drawing;
 // the rim in between moves toward the ink.
 TEST_F(HaloedText, OnlyTheRimChangesAndOnlyTowardTheInk) {
-  plain.TextOut(5, 5, "あA");
-  haloed.TextOut(5, 5, "あA");
+  plain.TextOut(5, 5, "あA"_sj);
+  haloed.TextOut(5, 5, "あA"_sj);
   const int right = 5 + 3 * (13 + 1) + 1;  // three bytes of half-width cells, bold
   int changed = 0;
   for (int y = 0; y < 40; ++y)
@@ -259,11 +260,11 @@ class DrelBmpPicture : public ScratchFolderTest {
 };
 
 TEST_F(DrelBmpPicture, LoadTakesThePictureAndItsSize) {
-  WritePicture("dat\\ピクチャ.bmp");
+  WritePicture("dat\\ピクチャ.bmp"_sj);
   TDrelBitmap bitmap;
   bitmap.SetSize(10, 10);
   std::string result;
-  bitmap.LoadPicture("dat\\ピクチャ.bmp", result);
+  bitmap.LoadPicture("dat\\ピクチャ.bmp"_sj, result);
   EXPECT_SJIS_EQ(kSuccess, result);
   ASSERT_EQ(bitmap.Width(), 3);
   ASSERT_EQ(bitmap.Pixels.size(), 2u);
@@ -274,8 +275,8 @@ TEST_F(DrelBmpPicture, MissingFileIsAnErrorNamingIt) {
   TDrelBitmap bitmap;
   bitmap.SetSize(4, 4);
   std::string result;
-  bitmap.LoadPicture("dat\\なし.bmp", result);
-  EXPECT_SJIS_EQ(kErrorTag + "存在しないファイル：dat\\なし.bmp", result);
+  bitmap.LoadPicture("dat\\なし.bmp"_sj, result);
+  EXPECT_SJIS_EQ(kErrorTag + "存在しないファイル：dat\\なし.bmp"_sj, result);
   EXPECT_EQ(bitmap.Width(), 4);
 }
 

@@ -5,6 +5,7 @@
 
 #include "engine/DrelCrypt.h"
 #include "engine/Result.h"
+#include "platform/SjisLiteral.h"
 #include "support/TestSupport.h"
 
 namespace {
@@ -79,7 +80,7 @@ TEST(DrelCrypt, BlockCodecRoundTripsAndRejectsForeignCharacters) {
   std::string bad = text;
   bad[17] = '-';
   EXPECT_FALSE(TDrelCrypt::DecodeBlock(bad, decoded, result));
-  EXPECT_SJIS_EQ("【エラー】不正な文字：-", result);
+  EXPECT_SJIS_EQ("【エラー】不正な文字：-"_sj, result);
 }
 
 class DrelCryptFileTest : public ScratchFolderTest {
@@ -109,9 +110,9 @@ TEST_F(DrelCryptFileTest, EncipheredTextDeciphersToTheSameLines) {
   const Case cases[] = {
       {"last block of 48 bytes", {std::string(18, 'x')}, 64},
       {"last block of 1 byte", {std::string(19, 'y')}, 65},
-      {"empty lines kept", {"", "表示", "", "ソ\\"}, 65},
+      {"empty lines kept", {"", "表示"_sj, "", "ソ\\"_sj}, 65},
       {"no lines at all", {}, 65},
-      {"many blocks", std::vector<std::string>(200, "仕方ないから歩き出す。内側に目を向ける。"), 0},
+      {"many blocks", std::vector<std::string>(200, "仕方ないから歩き出す。内側に目を向ける。"_sj), 0},
   };
   for (const Case& c : cases) {
     const auto file = TDrelCrypt::EncipherLines(c.lines, kPass);
@@ -128,7 +129,7 @@ TEST_F(DrelCryptFileTest, EncipheredTextDeciphersToTheSameLines) {
 }
 
 TEST_F(DrelCryptFileTest, DamagedFilesGiveTheirResults) {
-  const std::vector<std::string> plain{"一行目", "二行目", "三行目の少し長い文章がここに続きます。"};
+  const std::vector<std::string> plain{"一行目"_sj, "二行目"_sj, "三行目の少し長い文章がここに続きます。"_sj};
   const auto good = TDrelCrypt::EncipherLines(plain, kPass);
   ASSERT_GE(good.size(), 4u);
   auto with = [&](std::size_t line, const std::string& text) {
@@ -147,20 +148,20 @@ TEST_F(DrelCryptFileTest, DamagedFilesGiveTheirResults) {
     std::string result;
   };
   const Case cases[] = {
-      {"header in lower case", with(0, "cryptia"), "【エラー】不正なヘッダ"},
-      {"header alone", {"Cryptia"}, "【エラー】復号化失敗"},
-      {"short cipher line", with(2, good[2].substr(0, 63)), "【エラー】不正な行：" + good[2].substr(0, 63)},
-      {"foreign character", with(2, "-" + good[2].substr(1)), "【エラー】不正な文字：-"},
-      {"foreign length character", with(good.size() - 1, badLength), "【エラー】不正な文字：!"},
-      {"one changed character", with(1, changedChar), "【エラー】不正なデータ"},
-      {"block longer than 48 bytes", with(good.size() - 1, tooLong), "【エラー】復号化失敗"},
+      {"header in lower case", with(0, "cryptia"), "【エラー】不正なヘッダ"_sj},
+      {"header alone", {"Cryptia"}, "【エラー】復号化失敗"_sj},
+      {"short cipher line", with(2, good[2].substr(0, 63)), "【エラー】不正な行："_sj + good[2].substr(0, 63)},
+      {"foreign character", with(2, "-" + good[2].substr(1)), "【エラー】不正な文字：-"_sj},
+      {"foreign length character", with(good.size() - 1, badLength), "【エラー】不正な文字：!"_sj},
+      {"one changed character", with(1, changedChar), "【エラー】不正なデータ"_sj},
+      {"block longer than 48 bytes", with(good.size() - 1, tooLong), "【エラー】復号化失敗"_sj},
       {"lines swapped",
        [&] {
          auto f = good;
          std::swap(f[1], f[2]);
          return f;
        }(),
-       "【エラー】不正なデータ"},
+       "【エラー】不正なデータ"_sj},
   };
   for (const Case& c : cases) {
     WriteCipher(c.file);
@@ -172,23 +173,23 @@ TEST_F(DrelCryptFileTest, DamagedFilesGiveTheirResults) {
 TEST_F(DrelCryptFileTest, WrongPassPhraseSurfacesAtTheCheckLine) {
   WriteCipher(TDrelCrypt::EncipherLines(std::vector<std::string>{"abc", "def"}, kPass));
   Decipher("Quandetrix");
-  EXPECT_SJIS_EQ("【エラー】不正なデータ", result_);
+  EXPECT_SJIS_EQ("【エラー】不正なデータ"_sj, result_);
 }
 
 TEST_F(DrelCryptFileTest, MissingFileGivesTheReadersResult) {
   Decipher();
-  EXPECT_SJIS_EQ("【エラー】存在しないファイル：s.c.txt", result_);
+  EXPECT_SJIS_EQ("【エラー】存在しないファイル：s.c.txt"_sj, result_);
 }
 
 TEST_F(DrelCryptFileTest, MoreLinesThanTheTableHoldsFails) {
   WriteCipher(TDrelCrypt::EncipherLines(std::vector<std::string>(5, "line"), kPass));
   Decipher(kPass, 3);
-  EXPECT_SJIS_EQ("【エラー】復号化失敗", result_);
+  EXPECT_SJIS_EQ("【エラー】復号化失敗"_sj, result_);
 }
 
 TEST_F(DrelCryptFileTest, JapanesePassPhraseWorks) {
-  const std::string pass = "合言葉";
-  WriteCipher(TDrelCrypt::EncipherLines(std::vector<std::string>{"扉"}, pass));
-  EXPECT_EQ(Decipher(pass), std::vector<std::string>{"扉"});
+  const std::string pass = "合言葉"_sj;
+  WriteCipher(TDrelCrypt::EncipherLines(std::vector<std::string>{"扉"_sj}, pass));
+  EXPECT_EQ(Decipher(pass), std::vector<std::string>{"扉"_sj});
   EXPECT_SJIS_EQ(kSuccess, result_);
 }

@@ -5,6 +5,7 @@
 
 #include "engine/DrelFileAccess.h"
 #include "engine/Result.h"
+#include "platform/SjisLiteral.h"
 #include "support/TestSupport.h"
 
 class DrelFileAccessTest : public ScratchFolderTest {
@@ -40,7 +41,7 @@ TEST_F(DrelFileAccessTest, ReadsLinesWithTheirBreaksRemoved) {
       {"\r\n\r\n", {"", ""}},
       {"a\rb\r\n", {"a\rb"}},  // a lone CR belongs to the line
       {"end\r", {"end\r"}},
-      {"表\r\n", {"表"}},
+      {"表\r\n"_sj, {"表"_sj}},
   };
   for (const Case& c : cases) {
     WriteFileBytes("t.txt", c.bytes);
@@ -53,7 +54,7 @@ TEST_F(DrelFileAccessTest, ReadsLinesWithTheirBreaksRemoved) {
 
 TEST_F(DrelFileAccessTest, MissingFileChangesNothing) {
   Read("none.txt");
-  EXPECT_SJIS_EQ("【エラー】存在しないファイル：none.txt", result_);
+  EXPECT_SJIS_EQ("【エラー】存在しないファイル：none.txt"_sj, result_);
   EXPECT_EQ(count_, -1);
 }
 
@@ -62,12 +63,12 @@ TEST_F(DrelFileAccessTest, MoreLinesThanTheTableHoldsFailsKeepingWhatFits) {
   for (int i = 0; i < 10001; ++i) bytes += std::to_string(i) + "\r\n";
   WriteFileBytes("big.txt", bytes);
   std::vector<std::string> lines = Read("big.txt", 10000);
-  EXPECT_SJIS_EQ("【エラー】【TDrelFileAccess.InTextSet】big.txt", result_);
+  EXPECT_SJIS_EQ("【エラー】【TDrelFileAccess.InTextSet】big.txt"_sj, result_);
   ASSERT_EQ(count_, 10000);
   EXPECT_EQ(lines.back(), "9999");
 
   lines = ReadGrowing("big.txt", 10000);
-  EXPECT_SJIS_EQ("【エラー】【TDrelFileAccess.InTextSet】big.txt", result_);
+  EXPECT_SJIS_EQ("【エラー】【TDrelFileAccess.InTextSet】big.txt"_sj, result_);
   ASSERT_EQ(lines.size(), 10000u);
   EXPECT_EQ(lines.back(), "9999");
 }
@@ -75,10 +76,10 @@ TEST_F(DrelFileAccessTest, MoreLinesThanTheTableHoldsFailsKeepingWhatFits) {
 TEST_F(DrelFileAccessTest, FolderInPlaceOfAFileIsAReadFailure) {
   std::filesystem::create_directory("dir.txt");
   Read("dir.txt");
-  EXPECT_SJIS_EQ("【エラー】【TDrelFileAccess.InTextSet】dir.txt", result_);
+  EXPECT_SJIS_EQ("【エラー】【TDrelFileAccess.InTextSet】dir.txt"_sj, result_);
   EXPECT_EQ(count_, 0);
   EXPECT_TRUE(ReadGrowing("dir.txt").empty());
-  EXPECT_SJIS_EQ("【エラー】【TDrelFileAccess.InTextSet】dir.txt", result_);
+  EXPECT_SJIS_EQ("【エラー】【TDrelFileAccess.InTextSet】dir.txt"_sj, result_);
 }
 
 TEST_F(DrelFileAccessTest, OutTextWritesOrAppendsExactly) {
@@ -87,20 +88,20 @@ TEST_F(DrelFileAccessTest, OutTextWritesOrAppendsExactly) {
   EXPECT_SJIS_EQ(kSuccess, result);
   TDrelFileAccess::OutText("new.txt", "\r\n", true, result);
   EXPECT_EQ(ReadFileBytes("new.txt"), "a\r\n");
-  TDrelFileAccess::OutText("new.txt", "レポート", false, result);
-  EXPECT_EQ(ReadFileBytes("new.txt"), std::string("レポート"));
+  TDrelFileAccess::OutText("new.txt", "レポート"_sj, false, result);
+  EXPECT_EQ(ReadFileBytes("new.txt"), std::string("レポート"_sj));
 }
 
 TEST_F(DrelFileAccessTest, OutTextReportsAFileItCannotWrite) {
   std::string result;
   TDrelFileAccess::OutText("missing\\x.txt", "a", false, result);
-  EXPECT_SJIS_EQ("【エラー】【TDrelFileAccess.OutText】missing\\x.txt", result);
+  EXPECT_SJIS_EQ("【エラー】【TDrelFileAccess.OutText】missing\\x.txt"_sj, result);
 }
 
 TEST_F(DrelFileAccessTest, GameFileNamesMapToNativeFolders) {
   std::filesystem::create_directory("dat");
   std::string result;
-  TDrelFileAccess::OutText("dat\\ソ.txt", "x", false, result);
+  TDrelFileAccess::OutText("dat\\ソ.txt"_sj, "x", false, result);
   EXPECT_SJIS_EQ(kSuccess, result);
   EXPECT_EQ(ReadFileBytes("dat/\xE3\x82\xBD.txt"), "x");
 }

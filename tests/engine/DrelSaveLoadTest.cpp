@@ -6,6 +6,7 @@
 
 #include "engine/DrelSaveLoad.h"
 #include "engine/Result.h"
+#include "platform/SjisLiteral.h"
 #include "support/TestSupport.h"
 
 namespace {
@@ -79,11 +80,11 @@ TEST_F(DrelSaveLoadTest, BadFilesAreRefusedAndLeaveTheCallersDataAlone) {
     std::string result;
   };
   const Case cases[] = {
-      {"one data byte changed", flipped, "【エラー】不正なデータ"},
-      {"check value changed", badCheck, "【エラー】不正なデータ"},
-      {"one byte short", good.substr(0, 4265), "【エラー】ロード失敗"},
-      {"empty", "", "【エラー】ロード失敗"},
-      {"longer than needed", good + std::string(34, 'x'), "【成功】"},
+      {"one data byte changed", flipped, "【エラー】不正なデータ"_sj},
+      {"check value changed", badCheck, "【エラー】不正なデータ"_sj},
+      {"one byte short", good.substr(0, 4265), "【エラー】ロード失敗"_sj},
+      {"empty", "", "【エラー】ロード失敗"_sj},
+      {"longer than needed", good + std::string(34, 'x'), "【成功】"_sj},
   };
   for (const Case& c : cases) {
     WriteFileBytes("save.dat", c.bytes);
@@ -104,14 +105,14 @@ TEST_F(DrelSaveLoadTest, EveryChangedByteIsNoticed) {
     WriteFileBytes("save.dat", bad);
     auto data = saved;
     TDrelSaveLoad::LoadBlock(data.data(), kGameBlock, result_);
-    EXPECT_SJIS_EQ("【エラー】不正なデータ", result_) << "byte " << at;
+    EXPECT_SJIS_EQ("【エラー】不正なデータ"_sj, result_) << "byte " << at;
   }
 }
 
 TEST_F(DrelSaveLoadTest, MissingFileIsReported) {
   auto data = Block(kGameBlock, 0);
   TDrelSaveLoad::LoadBlock(data.data(), kGameBlock, result_);
-  EXPECT_SJIS_EQ("【エラー】セーブファイルなし：save.dat", result_);
+  EXPECT_SJIS_EQ("【エラー】セーブファイルなし：save.dat"_sj, result_);
 }
 
 TEST_F(DrelSaveLoadTest, FailedSaveKeepsThePreviousSave) {
@@ -123,7 +124,7 @@ TEST_F(DrelSaveLoadTest, FailedSaveKeepsThePreviousSave) {
   std::filesystem::create_directory("save.dat.new");
   const auto second = Block(kGameBlock, 2);
   TDrelSaveLoad::SaveBlock(second.data(), kGameBlock, result_);
-  EXPECT_SJIS_EQ("【エラー】セーブ失敗", result_);
+  EXPECT_SJIS_EQ("【エラー】セーブ失敗"_sj, result_);
   EXPECT_EQ(ReadFileBytes("save.dat"), before);
   EXPECT_TRUE(std::filesystem::is_directory("save.dat.new")) << "what stood in the way is not ours to remove";
 }
@@ -132,7 +133,7 @@ TEST_F(DrelSaveLoadTest, SaveThatCannotReplaceTheFileFails) {
   std::filesystem::create_directory("save.dat");
   const auto data = Block(kGameBlock, 1);
   TDrelSaveLoad::SaveBlock(data.data(), kGameBlock, result_);
-  EXPECT_SJIS_EQ("【エラー】セーブ失敗", result_);
+  EXPECT_SJIS_EQ("【エラー】セーブ失敗"_sj, result_);
   EXPECT_FALSE(std::filesystem::exists("save.dat.new"));
 }
 

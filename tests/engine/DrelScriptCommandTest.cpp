@@ -6,6 +6,7 @@
 #include "ScriptTestSupport.h"
 #include "engine/DrelScriptCommand.h"
 #include "engine/Result.h"
+#include "platform/SjisLiteral.h"
 
 namespace {
 
@@ -17,14 +18,14 @@ struct SplitCase {
 
 TEST(DrelScriptCommand, SplitWordsSeparatesAtEveryKindOfBlank) {
   const std::vector<SplitCase> cases = {
-      {"full-width space, space, tab, trailing blank", "#Wave　 \ta.wav ", {"#Wave", "a.wav"}},
+      {"full-width space, space, tab, trailing blank", "#Wave　 \ta.wav "_sj, {"#Wave", "a.wav"}},
       {"empty line", "", {""}},
-      {"blanks only", " \t　 ", {""}},
-      {"leading and inner runs", "  一　　二\t\t三  ", {"一", "二", "三"}},
+      {"blanks only", " \t　 "_sj, {""}},
+      {"leading and inner runs", "  一　　二\t\t三  "_sj, {"一"_sj, "二"_sj, "三"_sj}},
       {"control bytes trimmed at both ends", "\r\x01word\x1f\r", {"word"}},
       // "＝" is 81 81: with the "@" after it the bytes 81 40 appear, but they are no full-width space.
-      {"81 40 across two characters", "＝@ x", {"＝@", "x"}},
-      {"trail byte 5C", "ソ表 x", {"ソ表", "x"}},
+      {"81 40 across two characters", "＝@ x"_sj, {"＝@"_sj, "x"}},
+      {"trail byte 5C", "ソ表 x"_sj, {"ソ表"_sj, "x"}},
       // A damaged lead byte takes the blank after it as its second byte.
       {"damaged lead byte before a blank", "a\x82 b", {"a\x82 b"}},
       {"lone lead byte at the end", "a \x82", {"a", "\x82"}},
@@ -47,15 +48,15 @@ TEST(DrelScriptCommand, IsCommandIgnoresTheCaseOfSingleByteLettersOnly) {
       {"#Wave a.wav", "#Wave", true},
       {"#WAVE a.wav", "#Wave", true},
       {"#wave", "#Wave", true},
-      {"　\t#wAvE\tx", "#Wave", true},
+      {"　\t#wAvE\tx"_sj, "#Wave", true},
       {"#Waves a.wav", "#Wave", false},
       {"text #Wave", "#Wave", false},
       {"", "#Wave", false},
-      {"#ア x", "#ア", true},
+      {"#ア x"_sj, "#ア"_sj, true},
       // "ア" is 83 41 and "ヂ" 83 61: only the case of their second byte differs.
-      {"#ア", "#ヂ", false},
-      {"#ヂ", "#ア", false},
-      {"#Ａ", "#ａ", false},
+      {"#ア"_sj, "#ヂ"_sj, false},
+      {"#ヂ"_sj, "#ア"_sj, false},
+      {"#Ａ"_sj, "#ａ"_sj, false},
   };
   for (const IsCommandCase& c : cases)
     EXPECT_EQ(TDrelScriptCommand::IsCommand(c.line, c.name), c.expected) << Utf8(c.line) << " vs " << Utf8(c.name);
@@ -63,7 +64,7 @@ TEST(DrelScriptCommand, IsCommandIgnoresTheCaseOfSingleByteLettersOnly) {
 
 TEST(DrelScriptCommand, GetWordGivesAWordOrLeavesTheTargetUntouched) {
   std::string word = "untouched";
-  EXPECT_TRUE(TDrelScriptCommand::GetWord("#goto　@b extra", 1, word));
+  EXPECT_TRUE(TDrelScriptCommand::GetWord("#goto　@b extra"_sj, 1, word));
   EXPECT_EQ(word, "@b");
   EXPECT_TRUE(TDrelScriptCommand::GetWord("", 0, word));
   EXPECT_EQ(word, "");
@@ -82,7 +83,7 @@ void RecordingHandler(const std::vector<std::string>& words, std::string& result
   result = kSuccess;
 }
 
-void FailingHandler(const std::vector<std::string>&, std::string& result) { result = kErrorTag + "色が不正"; }
+void FailingHandler(const std::vector<std::string>&, std::string& result) { result = kErrorTag + "色が不正"_sj; }
 
 struct ExecuteCase {
   std::string line;
@@ -93,11 +94,11 @@ struct ExecuteCase {
 TEST(DrelScriptCommand, ExecuteChecksTheParameterCountBeforeCallingTheHandler) {
   const TDrelScriptCommand command("#Aurora", RecordingHandler, 2, 3);
   const std::vector<ExecuteCase> cases = {
-      {"#Aurora 1", kErrorTag + "パラメータ過少：#Aurora 1", false},
-      {"#Aurora", kErrorTag + "パラメータ過少：#Aurora", false},
+      {"#Aurora 1", kErrorTag + "パラメータ過少：#Aurora 1"_sj, false},
+      {"#Aurora", kErrorTag + "パラメータ過少：#Aurora"_sj, false},
       {"#aurora 1 2", kSuccess, true},
-      {"#Aurora\t1　2 3", kSuccess, true},
-      {"#Aurora 1 2 3 4 ", kErrorTag + "パラメータ過多：#Aurora 1 2 3 4 ", false},
+      {"#Aurora\t1　2 3"_sj, kSuccess, true},
+      {"#Aurora 1 2 3 4 ", kErrorTag + "パラメータ過多：#Aurora 1 2 3 4 "_sj, false},
       {"#Wave a.wav", kNotApplied, false},
       {"Aurora 1 2", kNotApplied, false},
   };
@@ -119,7 +120,7 @@ TEST(DrelScriptCommand, ExecuteGivesTheHandlersOwnFailure) {
   const TDrelScriptCommand command("#Aurora", FailingHandler, 0, 4);
   std::string result;
   command.Execute("#Aurora 1 2 3 999", result);
-  EXPECT_SJIS_EQ(kErrorTag + "色が不正", result);
+  EXPECT_SJIS_EQ(kErrorTag + "色が不正"_sj, result);
 }
 
 TEST(DrelScriptCommandDeathTest, CommandsTheGameNeverRegistersStopTheProgram) {

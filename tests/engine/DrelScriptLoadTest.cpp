@@ -7,6 +7,7 @@
 #include "ScriptTestSupport.h"
 #include "engine/DrelScript.h"
 #include "engine/Result.h"
+#include "platform/SjisLiteral.h"
 
 namespace {
 
@@ -30,9 +31,9 @@ class DrelScriptLoad : public ScratchFolderTest {
 };
 
 TEST_F(DrelScriptLoad, ClosesTheScriptWithAStopAndReachesTheEndBeforeIt) {
-  ASSERT_SUCCEEDED(Load({"@Stage1", "ある日", ""}));
+  ASSERT_SUCCEEDED(Load({"@Stage1", "ある日"_sj, ""}));
   EXPECT_EQ(script.ScriptName(), kFile);
-  EXPECT_EQ(StoredLines(), (std::vector<std::string>{"@Stage1", "ある日", "", "#stop"})) << Shown(StoredLines());
+  EXPECT_EQ(StoredLines(), (std::vector<std::string>{"@Stage1", "ある日"_sj, "", "#stop"})) << Shown(StoredLines());
   EXPECT_EQ(script.LineCount(), 4);
   std::string line;
   for (int i = 0; i < 3; ++i) {
@@ -59,21 +60,21 @@ struct CleanCase {
 TEST_F(DrelScriptLoad, RemovesCommentsAndCutsLabelLinesToTheirLabel) {
   const std::vector<CleanCase> cases = {
       {"label after blanks, with a further word", "  @EndingNormal extra", "@EndingNormal"},
-      {"label after a full-width space", "　@全角", "@全角"},
-      {"label with a comment", "@Stage2// 二章", "@Stage2"},
+      {"label after a full-width space", "　@全角"_sj, "@全角"_sj},
+      {"label with a comment", "@Stage2// 二章"_sj, "@Stage2"},
       {"blank before the comment stays", "text // comment", "text "},
       {"comment only", "// only a comment", ""},
       {"comment in the middle of a word", "abc//def", "abc"},
-      {"double-byte text before the mark", "あいう//c", "あいう"},
-      {"trail byte 5C before the mark", "ソ//c", "ソ"},
+      {"double-byte text before the mark", "あいう//c"_sj, "あいう"_sj},
+      {"trail byte 5C before the mark", "ソ//c"_sj, "ソ"_sj},
       // A damaged lead byte takes the first "/" as its second byte: no mark begins there.
       {"lead byte swallows a slash", "\x82//x", "\x82//x"},
       {"lead byte then a mark", "\x82///x", "\x82/"},
       {"single slashes", "a/b/c", "a/b/c"},
-      {"full-width at sign is no label", "＠x y", "＠x y"},
+      {"full-width at sign is no label", "＠x y"_sj, "＠x y"_sj},
       // "ァ" is 83 40: its second byte looks like "@".
-      {"trail byte 40 is no label", "ァ@x y", "ァ@x y"},
-      {"text keeps its leading blanks", "　 台詞", "　 台詞"},
+      {"trail byte 40 is no label", "ァ@x y"_sj, "ァ@x y"_sj},
+      {"text keeps its leading blanks", "　 台詞"_sj, "　 台詞"_sj},
       {"a # word that is no command stays", "#Unknown x // y", "#Unknown x "},
   };
   std::vector<std::string> lines;
@@ -89,7 +90,7 @@ TEST_F(DrelScriptLoad, DuplicateLabelFailsAndKeepsTheScriptItHad) {
   script.FetchLine(line);
 
   std::string result = Load({"@x", "text", "  @x more // again"}, "other.txt");
-  EXPECT_SJIS_EQ(kErrorTag + "ラベル重複：@x\r\nin other.txt", result);
+  EXPECT_SJIS_EQ(kErrorTag + "ラベル重複：@x\r\nin other.txt"_sj, result);
   EXPECT_EQ(script.ScriptName(), kFile);
   EXPECT_EQ(StoredLines(), (std::vector<std::string>{"@a", "one", "@b", "#stop"}));
   EXPECT_EQ(script.Position(), 1);
@@ -113,9 +114,9 @@ TEST_F(DrelScriptLoad, CipherFailuresLeaveTheScriptUnchanged) {
   WriteScriptFile("wrong.txt", {"@b", "two"}, "NotThePass");
   std::string result;
   script.LoadScript("wrong.txt", kScriptPass, result);
-  EXPECT_SJIS_EQ(kErrorTag + "不正なデータ", result);
+  EXPECT_SJIS_EQ(kErrorTag + "不正なデータ"_sj, result);
   script.LoadScript("missing.txt", kScriptPass, result);
-  EXPECT_SJIS_EQ(kErrorTag + "存在しないファイル：missing.txt", result);
+  EXPECT_SJIS_EQ(kErrorTag + "存在しないファイル：missing.txt"_sj, result);
   EXPECT_EQ(script.ScriptName(), kFile);
   EXPECT_EQ(StoredLines(), (std::vector<std::string>{"@a", "one", "#stop"}));
 }
@@ -132,18 +133,18 @@ TEST_F(DrelScriptLoad, ALaterLoadReplacesTheLinesAndRestartsAtTheTop) {
   EXPECT_EQ(script.Position(), 0);
   EXPECT_EQ(StoredLines(), (std::vector<std::string>{"@b", "#stop"}));
   script.GotoLabel("@a", result);
-  EXPECT_SJIS_EQ(kErrorTag + "@aが見つかりませんでした。\r\nin second.txt", result);
+  EXPECT_SJIS_EQ(kErrorTag + "@aが見つかりませんでした。\r\nin second.txt"_sj, result);
 }
 
 TEST_F(DrelScriptLoad, LoadLinesWantsAnExistingFileAndRoomForTheClosingStop) {
   const std::vector<std::string> full(TDrelScript::kLineCapacity, "text");
   std::string result;
   script.LoadLines("nowhere.txt", full, 1, result);
-  EXPECT_SJIS_EQ(kErrorTag + "存在しないファイル：nowhere.txt", result);
+  EXPECT_SJIS_EQ(kErrorTag + "存在しないファイル：nowhere.txt"_sj, result);
 
   WriteFileBytes("plain.txt", "");
   script.LoadLines("plain.txt", full, TDrelScript::kLineCapacity, result);
-  EXPECT_SJIS_EQ(kErrorTag + "行数超過：plain.txt", result);
+  EXPECT_SJIS_EQ(kErrorTag + "行数超過：plain.txt"_sj, result);
   EXPECT_EQ(script.LineCount(), 0);
 
   script.LoadLines("plain.txt", full, TDrelScript::kLineCapacity - 1, result);
@@ -163,20 +164,20 @@ struct JumpCase {
 };
 
 TEST_F(DrelScriptLoad, GotoLabelMovesToTheLabelLineOrStaysPut) {
-  const std::string file = "dat\\表.txt";  // "表" ends in the byte of "\"
+  const std::string file = "dat\\表.txt"_sj;  // "表" ends in the byte of "\"
   std::filesystem::create_directory("dat");
-  ASSERT_SUCCEEDED(Load({"前", "@EndingNormal", "本文", "@Stage3 x", "#stop"}, file));
+  ASSERT_SUCCEEDED(Load({"前"_sj, "@EndingNormal", "本文"_sj, "@Stage3 x", "#stop"}, file));
   std::string line;
   script.FetchLine(line);
   const std::vector<JumpCase> cases = {
       {"@Stage3", "", 3},
       {"@EndingNormal", "", 1},
-      {"Stage3", kErrorTag + "不正なアドレス名：Stage3\r\nin " + file, 1},
-      {"", kErrorTag + "不正なアドレス名：\r\nin " + file, 1},
-      {"＠Stage3", kErrorTag + "不正なアドレス名：＠Stage3\r\nin " + file, 1},
-      {"@Stage4", kErrorTag + "@Stage4が見つかりませんでした。\r\nin " + file, 1},
-      {"@stage3", kErrorTag + "@stage3が見つかりませんでした。\r\nin " + file, 1},
-      {"@Stage3 x", kErrorTag + "@Stage3 xが見つかりませんでした。\r\nin " + file, 1},
+      {"Stage3", kErrorTag + "不正なアドレス名：Stage3\r\nin "_sj + file, 1},
+      {"", kErrorTag + "不正なアドレス名：\r\nin "_sj + file, 1},
+      {"＠Stage3"_sj, kErrorTag + "不正なアドレス名：＠Stage3\r\nin "_sj + file, 1},
+      {"@Stage4", kErrorTag + "@Stage4が見つかりませんでした。\r\nin "_sj + file, 1},
+      {"@stage3", kErrorTag + "@stage3が見つかりませんでした。\r\nin "_sj + file, 1},
+      {"@Stage3 x", kErrorTag + "@Stage3 xが見つかりませんでした。\r\nin "_sj + file, 1},
   };
   int previous = script.Position();
   for (const JumpCase& c : cases) {
@@ -200,8 +201,9 @@ struct LabelAtCase {
 
 TEST(DrelScriptLabel, IsLabelAtSeesOnlyASingleByteAtSign) {
   const std::vector<LabelAtCase> cases = {
-      {"@a", 1, true}, {"a@", 2, true}, {"ァ@", 2, false}, {"ァ@", 3, true},      {"＠", 1, false}, {"@", 0, false},
-      {"@", 2, false}, {"", 1, false},  {"@", -5, false},  {"あ\x82@", 3, false}, {"あ@", 3, true}, {"\x82", 1, false},
+      {"@a", 1, true},     {"a@", 2, true},       {"ァ@"_sj, 2, false}, {"ァ@"_sj, 3, true},
+      {"＠"_sj, 1, false}, {"@", 0, false},       {"@", 2, false},      {"", 1, false},
+      {"@", -5, false},    {"あ"_sj + std::string("\x82@"), 3, false}, {"あ@"_sj, 3, true},  {"\x82", 1, false},
   };
   for (const LabelAtCase& c : cases)
     EXPECT_EQ(TDrelScript::IsLabelAt(c.text, c.index), c.expected) << Utf8(c.text) << " at " << c.index;
@@ -216,7 +218,7 @@ TEST(DrelScriptLabel, AScriptNeverLoadedGivesStopsAndHasNoLabels) {
   EXPECT_EQ(script.Position(), 0);
   std::string result;
   script.GotoLabel("@Stage1", result);
-  EXPECT_SJIS_EQ(kErrorTag + "@Stage1が見つかりませんでした。\r\nin ", result);
+  EXPECT_SJIS_EQ(kErrorTag + "@Stage1が見つかりませんでした。\r\nin "_sj, result);
 }
 
 }  // namespace

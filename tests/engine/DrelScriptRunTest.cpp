@@ -7,6 +7,7 @@
 #include "ScriptTestSupport.h"
 #include "engine/DrelScript.h"
 #include "engine/Result.h"
+#include "platform/SjisLiteral.h"
 
 namespace {
 
@@ -28,7 +29,7 @@ void CountCommand(const Lines&, std::string& result) {
   ++gCounted;
   result = kSuccess;
 }
-void FailCommand(const Lines&, std::string& result) { result = kErrorTag + "失敗"; }
+void FailCommand(const Lines&, std::string& result) { result = kErrorTag + "失敗"_sj; }
 void DeclineCommand(const Lines&, std::string& result) {
   gEvents.push_back("decline");
   result = kNotApplied;
@@ -104,7 +105,11 @@ TEST_F(DrelScriptRun, ParagraphModeGivesOutRunsOfUpToSixTextLines) {
        {{"1", "2", "3", "4", "5", "6"}, {"7", "8"}, {}},
        {},
        true},
-      {"a command between two text lines", {"一", "#Wave a.wav", "二"}, {{"一", "二"}}, {"wave:#Wave:a.wav"}, true},
+      {"a command between two text lines",
+       {"一"_sj, "#Wave a.wav", "二"_sj},
+       {{"一"_sj, "二"_sj}},
+       {"wave:#Wave:a.wav"},
+       true},
       {"pieces of six across a command",
        {"1", "2", "3", "#Wave w", "4", "5", "6", "7"},
        {{"1", "2", "3", "4", "5", "6"}, {"7"}},
@@ -116,8 +121,8 @@ TEST_F(DrelScriptRun, ParagraphModeGivesOutRunsOfUpToSixTextLines) {
        {},
        true},
       {"empty lines, labels and commands before the first text are passed over",
-       {"", "@a", "", "#WAVE x", "", "本文"},
-       {{"本文"}},
+       {"", "@a", "", "#WAVE x", "", "本文"_sj},
+       {{"本文"_sj}},
        {"wave:#WAVE:x"},
        true},
       {"a label ends a paragraph", {"1", "@b", "2"}, {{"1"}, {"2"}}, {}, true},
@@ -179,12 +184,12 @@ struct FailureCase {
 
 TEST_F(DrelScriptRun, AFailureStopsTheScriptWithoutShowingTheLinesGathered) {
   const std::vector<FailureCase> cases = {
-      {{"text", "#Wave"}, kErrorTag + "パラメータ過少：#Wave\r\nin " + kFile},
-      {{"text", "#wave a.wav b.wav"}, kErrorTag + "パラメータ過多：#wave a.wav b.wav\r\nin " + kFile},
-      {{"text", "#Count 1 // one too many"}, kErrorTag + "パラメータ過多：#Count 1 \r\nin " + kFile},
-      {{"text", "#goto"}, kErrorTag + "不正な#goto：#goto\r\nin " + kFile},
-      {{"text", "#GoTo  // nowhere"}, kErrorTag + "不正な#goto：#GoTo  \r\nin " + kFile},
-      {{"text", "#Fail 1 2"}, kErrorTag + "失敗\r\nin " + kFile},
+      {{"text", "#Wave"}, kErrorTag + "パラメータ過少：#Wave\r\nin "_sj + kFile},
+      {{"text", "#wave a.wav b.wav"}, kErrorTag + "パラメータ過多：#wave a.wav b.wav\r\nin "_sj + kFile},
+      {{"text", "#Count 1 // one too many"}, kErrorTag + "パラメータ過多：#Count 1 \r\nin "_sj + kFile},
+      {{"text", "#goto"}, kErrorTag + "不正な#goto：#goto\r\nin "_sj + kFile},
+      {{"text", "#GoTo  // nowhere"}, kErrorTag + "不正な#goto：#GoTo  \r\nin "_sj + kFile},
+      {{"text", "#Fail 1 2"}, kErrorTag + "失敗\r\nin "_sj + kFile},
   };
   for (const FailureCase& c : cases) {
     Reset();
@@ -198,7 +203,7 @@ TEST_F(DrelScriptRun, AFailureStopsTheScriptWithoutShowingTheLinesGathered) {
 
 TEST_F(DrelScriptRun, TheHandlersResultIsTheStepsResult) {
   LoadStory({"a", "", "b"});
-  gHandlerResult = kErrorTag + "表示できません";
+  gHandlerResult = kErrorTag + "表示できません"_sj;
   EXPECT_SJIS_EQ(gHandlerResult, Kick());
   EXPECT_EQ(gParagraphs, (std::vector<Lines>{{"a"}}));
 }
@@ -215,7 +220,7 @@ TEST_F(DrelScriptRun, CommandsAreTriedInTheOrderOfRegistration) {
   ASSERT_EQ(script->Commands().size(), 3u);
 
   // "【不実行】" passes the line on; the first other answer decides, a failure too.
-  EXPECT_SJIS_EQ(kErrorTag + "パラメータ過多：#X a\r\nin " + kFile, Kick());
+  EXPECT_SJIS_EQ(kErrorTag + "パラメータ過多：#X a\r\nin "_sj + kFile, Kick());
   EXPECT_EQ(gCounted, 1);
   EXPECT_EQ(gEvents, (Lines{"decline", "decline"}));
   EXPECT_TRUE(gParagraphs.empty());
@@ -265,7 +270,7 @@ TEST_F(DrelScriptRun, ALineModeFailureReachesTheCaller) {
   script->SetMaxLines(1);
   script->SetLineHandlers(ShowLine, NewPage);
   EXPECT_SUCCEEDED(Kick());
-  gHandlerResult = kErrorTag + "頁";
+  gHandlerResult = kErrorTag + "頁"_sj;
   EXPECT_SJIS_EQ(gHandlerResult, Kick());
   EXPECT_EQ(gEvents, (Lines{"line:a", "page"})) << "a failed page shows no line";
 }
@@ -297,11 +302,11 @@ TEST_F(DrelScriptRun, WithoutHandlersKickRunsToTheNextStop) {
 }
 
 TEST_F(DrelScriptRun, ClearedCommandsAreTextAgain) {
-  LoadStory({"#Wave a.wav", "本文"});
+  LoadStory({"#Wave a.wav", "本文"_sj});
   script->ClearCommands();
   EXPECT_TRUE(script->Commands().empty());
   EXPECT_SUCCEEDED(Kick());
-  EXPECT_EQ(gParagraphs, (std::vector<Lines>{{"#Wave a.wav", "本文"}}));
+  EXPECT_EQ(gParagraphs, (std::vector<Lines>{{"#Wave a.wav", "本文"_sj}}));
   EXPECT_TRUE(gEvents.empty());
 }
 
@@ -311,13 +316,13 @@ const Lines kEndlessCircle = {"@a", "#Count", "#goto @a"};
 TEST_F(DrelScriptRun, TheRunToStopLoopGivesUpAfterTenThousandCalls) {
   LoadStory(kEndlessCircle);
   script->SetParagraphHandler(nullptr);
-  EXPECT_SJIS_EQ(kErrorTag + "Kickループが終わらないin " + kFile, Kick());
+  EXPECT_SJIS_EQ(kErrorTag + "Kickループが終わらないin "_sj + kFile, Kick());
   EXPECT_EQ(gCounted, TDrelScript::kStepBound - 1);
 }
 
 TEST_F(DrelScriptRun, AParagraphStepRoundACircleWithoutTextIsAnErrorNotAHang) {
   LoadStory(kEndlessCircle);
-  EXPECT_SJIS_EQ(kErrorTag + "Kickループが終わらないin " + kFile, Kick());
+  EXPECT_SJIS_EQ(kErrorTag + "Kickループが終わらないin "_sj + kFile, Kick());
   EXPECT_EQ(gCounted, TDrelScript::kStepBound - 1);
   EXPECT_TRUE(script->Stopped());
   EXPECT_TRUE(gParagraphs.empty());
@@ -328,7 +333,7 @@ TEST_F(DrelScriptRun, AParagraphStepRoundACircleWithoutTextIsAnErrorNotAHang) {
 TEST_F(DrelScriptRun, ALineStepRoundACircleWithoutTextIsAnErrorNotAHang) {
   LoadStory(kEndlessCircle);
   script->SetLineHandlers(ShowLine, NewPage);
-  EXPECT_SJIS_EQ(kErrorTag + "Kickループが終わらないin " + kFile, Kick());
+  EXPECT_SJIS_EQ(kErrorTag + "Kickループが終わらないin "_sj + kFile, Kick());
   EXPECT_EQ(gCounted, TDrelScript::kStepBound - 1);
   EXPECT_TRUE(script->Stopped());
   EXPECT_LT(static_cast<int>(gEvents.size()), TDrelScript::kStepBound);
@@ -337,7 +342,7 @@ TEST_F(DrelScriptRun, ALineStepRoundACircleWithoutTextIsAnErrorNotAHang) {
 TEST_F(DrelScriptRun, TheBoundLeavesRoomForTheLongestScript) {
   // All but one of the script's own lines are empty before the only text line.
   Lines lines(TDrelScript::kLineCapacity - 2, "");
-  lines.push_back("最後");
+  lines.push_back("最後"_sj);
   WriteFileBytes(kFile, "");
   std::string result;
   script->LoadLines(kFile, lines, static_cast<int>(lines.size()), result);
@@ -345,7 +350,7 @@ TEST_F(DrelScriptRun, TheBoundLeavesRoomForTheLongestScript) {
   script->SetMaxLines(6);
   script->SetParagraphHandler(ShowParagraph);
   EXPECT_SUCCEEDED(Kick());
-  EXPECT_EQ(gParagraphs, (std::vector<Lines>{{"最後"}}));
+  EXPECT_EQ(gParagraphs, (std::vector<Lines>{{"最後"_sj}}));
 }
 
 }  // namespace

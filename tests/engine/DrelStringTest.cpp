@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/DrelString.h"
+#include "platform/SjisLiteral.h"
 #include "support/TestSupport.h"
 
 TEST(DrelString, LeftAndRightClampToTheText) {
@@ -24,9 +25,9 @@ TEST(DrelString, SplitKeepsEmptyPartsAndHonoursDoubleByteCharacters) {
       {"abc", ",", {"abc"}},
       {",,", ",", {"", "", ""}},
       {"a--b--c", "--", {"a", "b", "c"}},
-      {"表\\表", "\\", {"表", "表"}},  // 表 ends in a backslash byte that is not a delimiter
-      {"ソ\\x", "\\", {"ソ", "x"}},
-      {"あ　い　", "　", {"あ", "い", ""}},
+      {"表\\表"_sj, "\\", {"表"_sj, "表"_sj}},  // 表 ends in a backslash byte that is not a delimiter
+      {"ソ\\x"_sj, "\\", {"ソ"_sj, "x"}},
+      {"あ　い　"_sj, "　"_sj, {"あ"_sj, "い"_sj, ""}},
   };
   for (const Case& c : cases) {
     std::vector<std::string> parts{"stale"};

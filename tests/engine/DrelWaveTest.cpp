@@ -8,6 +8,7 @@
 
 #include "engine/DrelWave.h"
 #include "platform/RecordingAudio.h"
+#include "platform/SjisLiteral.h"
 #include "support/TestSupport.h"
 
 namespace {
@@ -64,9 +65,9 @@ TEST_F(DrelWaveTest, GameNamesFindTheirUtf8Files) {
     const char8_t* onDisk;
   };
   const Case cases[] = {
-      {"dat\\タ2.wav", u8"dat/タ2.wav"},
-      {"dat\\カウカウカウペッ.wav", u8"dat/カウカウカウペッ.wav"},
-      {"dat\\表.wav", u8"dat/表.wav"},
+      {"dat\\タ2.wav"_sj, u8"dat/タ2.wav"},
+      {"dat\\カウカウカウペッ.wav"_sj, u8"dat/カウカウカウペッ.wav"},
+      {"dat\\表.wav"_sj, u8"dat/表.wav"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(Utf8(c.gameName));

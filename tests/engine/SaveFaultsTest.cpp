@@ -13,6 +13,7 @@
 
 #include "engine/DrelSaveLoad.h"
 #include "engine/Result.h"
+#include "platform/SjisLiteral.h"
 #include "support/TestSupport.h"
 
 namespace {
@@ -32,7 +33,7 @@ std::vector<std::uint8_t> Block(std::uint8_t seed) {
   setrlimit(RLIMIT_FSIZE, &limit);
   std::string result;
   TDrelSaveLoad::SaveBlock(Block(2).data(), kGameBlock, result);
-  std::_Exit(result == kErrorTag + "セーブ失敗" ? 0 : 1);
+  std::_Exit(result == kErrorTag + "セーブ失敗"_sj ? 0 : 1);
 }
 
 // In a process of its own, with mounts of its own: a memory disk of three 4 KB pages in the working
@@ -47,7 +48,7 @@ int SaveOnASmallMemoryDisk() {
   TDrelSaveLoad::SaveBlock(Block(1).data(), kGameBlock, result);
   if (result != kSuccess) return kFirstSaveFailed;
   TDrelSaveLoad::SaveBlock(Block(2).data(), kGameBlock, result);
-  if (result != kErrorTag + "セーブ失敗") return kSecondSaveSucceeded;
+  if (result != kErrorTag + "セーブ失敗"_sj) return kSecondSaveSucceeded;
   std::vector<std::uint8_t> loaded(kGameBlock);
   TDrelSaveLoad::LoadBlock(loaded.data(), kGameBlock, result);
   return result == kSuccess && loaded == Block(1) ? kTmpfsHeld : kOldSaveLost;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/ShiftJis.h"
+#include "platform/SjisLiteral.h"
 #include "support/TestSupport.h"
 
 TEST(ShiftJis, LeadBytesAreTheTwoRanges) {
@@ -16,7 +17,7 @@ TEST(ShiftJis, FindNeverStartsOnATrailByte) {
     std::string text, needle;
     std::size_t from, expected;
   };
-  const std::string so = "ソ", hyo = "表";
+  const std::string so = "ソ"_sj, hyo = "表"_sj;
   const Case cases[] = {
       {so + "\\", "\\", 0, 2},      {so + hyo, "\\", 0, std::string::npos},
       {"a" + hyo + "@", "@", 0, 3}, {"ab\\cd\\", "\\", 3, 5},
@@ -26,8 +27,8 @@ TEST(ShiftJis, FindNeverStartsOnATrailByte) {
 }
 
 TEST(ShiftJis, ConvertsBothWaysAndRejectsBrokenInput) {
-  EXPECT_EQ(Cp932ToUtf8("【成功】").value(), "\xE3\x80\x90\xE6\x88\x90\xE5\x8A\x9F\xE3\x80\x91");
-  EXPECT_EQ(Utf8ToCp932("\xE3\x82\xBD").value(), "ソ");
+  EXPECT_EQ(Cp932ToUtf8("【成功】"_sj).value(), "\xE3\x80\x90\xE6\x88\x90\xE5\x8A\x9F\xE3\x80\x91");
+  EXPECT_EQ(Utf8ToCp932("\xE3\x82\xBD").value(), "ソ"_sj);
   EXPECT_FALSE(Cp932ToUtf8("\x83").has_value());  // lead byte cut off
   EXPECT_FALSE(Utf8ToCp932("\xC3").has_value());  // broken UTF-8
   EXPECT_EQ(Cp932ToUtf8Lenient("a\xFF"
@@ -37,20 +38,20 @@ TEST(ShiftJis, ConvertsBothWaysAndRejectsBrokenInput) {
 
 TEST(ShiftJis, AConversionCutShortLeavesNothingBehindForTheNext) {
   // Each direction's converter is reused, so half a character must not carry over.
-  ASSERT_FALSE(Cp932ToUtf8("ア\x83").has_value());
-  EXPECT_EQ(Cp932ToUtf8("ソ").value(), "\xE3\x82\xBD");
+  ASSERT_FALSE(Cp932ToUtf8("ア"_sj + std::string("\x83")).has_value());
+  EXPECT_EQ(Cp932ToUtf8("ソ"_sj).value(), "\xE3\x82\xBD");
   EXPECT_EQ(Cp932ToUtf8Lenient("\x83"), "?");
   EXPECT_EQ(Cp932ToUtf8("a").value(), "a");
   ASSERT_FALSE(Utf8ToCp932("\xE3\x82").has_value());
   EXPECT_FALSE(Utf8ToCp932("\xBD").has_value());
-  EXPECT_EQ(Utf8ToCp932("\xE3\x82\xBD").value(), "ソ");
+  EXPECT_EQ(Utf8ToCp932("\xE3\x82\xBD").value(), "ソ"_sj);
 }
 
 TEST(ShiftJis, NativePathTurnsOnlyRealBackslashesIntoSlashes) {
-  EXPECT_EQ(NativePath("dat\\タ2.wav"),
+  EXPECT_EQ(NativePath("dat\\タ2.wav"_sj),
             "dat/\xE3\x82\xBF"
             "2.wav");
   // ソ's trail byte stays part of the character.
-  EXPECT_EQ(NativePath("dat\\ソ\\x"), "dat/\xE3\x82\xBD/x");
+  EXPECT_EQ(NativePath("dat\\ソ\\x"_sj), "dat/\xE3\x82\xBD/x");
   EXPECT_EQ(NativePath("save.dat"), "save.dat");
 }

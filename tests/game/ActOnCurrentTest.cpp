@@ -11,6 +11,7 @@
 #include "game/GameState.h"
 #include "game/StoryRequest.h"
 #include "game/UnitBattle.h"
+#include "platform/SjisLiteral.h"
 #include "support/RulesFixture.h"
 
 namespace {
@@ -21,7 +22,7 @@ class ActOnCurrentTest : public RulesTest {
  protected:
   void SetUp() override {
     RulesTest::SetUp();
-    Hold(7, "Ｈ", 5);
+    Hold(7, "Ｈ"_sj, 5);
     GameState.Player.HP = 5;
     GameState.Step = 30;
     GameState.Stage = 1;
@@ -33,49 +34,49 @@ class ActOnCurrentTest : public RulesTest {
     return card;
   }
   static void FillHand() {
-    for (int slot = 0; slot < kHandSize; ++slot) Hold(slot, "Ｈ", 1);
+    for (int slot = 0; slot < kHandSize; ++slot) Hold(slot, "Ｈ"_sj, 1);
   }
   static bool Same(const TGameState& a, const TGameState& b) { return std::memcmp(&a, &b, sizeof a) == 0; }
-  static std::string Report() { return Utf8(ReadFileBytes(NativePath("レポート.txt"))); }
+  static std::string Report() { return Utf8(ReadFileBytes(NativePath("レポート.txt"_sj))); }
 };
 
 TEST_F(ActOnCurrentTest, ACardIsBoughtWithActiveMoneyAndGlidesIntoTheHand) {
-  StandOn("晶", 5, 5);
+  StandOn("晶"_sj, 5, 5);
   ActOnCurrent();
-  EXPECT_EQ(Lines({"[晶v5]を買いました。(4銭)"}), Log());
+  EXPECT_EQ(Lines({"[晶v5]を買いました。(4銭)"_sj}), Log());
   EXPECT_EQ(Lines({"dat\\popon.wav"}), Sounds());
   EXPECT_EQ(1, GameState.Player.Boost.Money);
   EXPECT_EQ(0, GameState.Current.Exists);
-  EXPECT_SJIS_EQ("[晶v5]", GameState.Hand[6].Caption.view());
+  EXPECT_SJIS_EQ("[晶v5]"_sj, GameState.Hand[6].Caption.view());
   EXPECT_EQ(kCurrentHome.Left, GameState.Hand[6].Rect.Left);
   EXPECT_EQ(kCurrentHome.Top, GameState.Hand[6].Rect.Top);
 }
 
 TEST_F(ActOnCurrentTest, AFreeCardIsPickedUpAndTheHandStaysPacked) {
-  Hold(2, "攻", 1);
+  Hold(2, "攻"_sj, 1);
   GameState.Hand[7].Exists = 0;
-  StandOn("剣", 3, 0);
+  StandOn("剣"_sj, 3, 0);
   ActOnCurrent();
-  EXPECT_EQ(Lines({"[剣v3]を拾いました。"}), Log());
-  EXPECT_SJIS_EQ("[攻]", GameState.Hand[6].Caption.view());
-  EXPECT_SJIS_EQ("[剣v3]", GameState.Hand[7].Caption.view());
+  EXPECT_EQ(Lines({"[剣v3]を拾いました。"_sj}), Log());
+  EXPECT_SJIS_EQ("[攻]"_sj, GameState.Hand[6].Caption.view());
+  EXPECT_SJIS_EQ("[剣v3]"_sj, GameState.Hand[7].Caption.view());
   EXPECT_EQ(0, GameState.Hand[2].Exists);
 }
 
 TEST_F(ActOnCurrentTest, TakingAnEnemyEndsItsFight) {
-  StandOn("犬", 1, 2);
+  StandOn("犬"_sj, 1, 2);
   StartBattle();
   ActOnCurrent();
-  EXPECT_EQ(Lines({"[犬]を買いました。(2銭)"}), Log());
+  EXPECT_EQ(Lines({"[犬]を買いました。(2銭)"_sj}), Log());
   EXPECT_FALSE(InBattle);
-  EXPECT_SJIS_EQ("[犬]", GameState.Hand[6].Caption.view());
+  EXPECT_SJIS_EQ("[犬]"_sj, GameState.Hand[6].Caption.view());
 }
 
 TEST_F(ActOnCurrentTest, TheSamuraiMayTakeASword) {
-  Hold(0, "侍", 1);
-  StandOn("刀", 2, 1);
+  Hold(0, "侍"_sj, 1);
+  StandOn("刀"_sj, 2, 1);
   ActOnCurrent();
-  EXPECT_EQ(Lines({"[刀v2]を買いました。(1銭)"}), Log());
+  EXPECT_EQ(Lines({"[刀v2]を買いました。(1銭)"_sj}), Log());
   EXPECT_EQ(3, GameState.Player.Base.Attack);
 }
 
@@ -89,19 +90,25 @@ TEST_F(ActOnCurrentTest, RefusalsChangeNothing) {
     std::vector<std::string> Log;
     std::vector<std::string> Sounds;
   } cases[] = {
-      {"too dear", "晶", 5, 3, [] {}, {"アクティヴ銭が足りません。"}, {"dat\\タ2.wav"}},
-      {"money is asked before room", "攻", 2, 0, FillHand, {"アクティヴ銭が足りません。"}, {"dat\\タ2.wav"}},
-      {"a full hand", "攻", 2, 1, FillHand, {"掌中に空きがありません。"}, {"dat\\タ2.wav"}},
-      {"a second job", "商", 1, 2, [] { Hold(0, "侍", 1); }, {"複数の職業には就けません。"}, {"dat\\bub.wav"}},
-      {"a sword without the samurai", "刀", 1, 5, [] { Hold(0, "格", 1); }, {"侍専用です。"}, {"dat\\bub.wav"}},
-      {"an enemy too dear", "天", 1, 8, [] {}, {}, {}},
-      {"a situation too dear", "穴", 1, 1, [] {}, {}, {}},
-      {"a door for one coin", "扉", 1, 1, [] {}, {"アクティヴ銭が足りません。"}, {"dat\\bub.wav"}},
+      {"too dear", "晶"_sj, 5, 3, [] {}, {"アクティヴ銭が足りません。"_sj}, {"dat\\タ2.wav"_sj}},
+      {"money is asked before room", "攻"_sj, 2, 0, FillHand, {"アクティヴ銭が足りません。"_sj}, {"dat\\タ2.wav"_sj}},
+      {"a full hand", "攻"_sj, 2, 1, FillHand, {"掌中に空きがありません。"_sj}, {"dat\\タ2.wav"_sj}},
+      {"a second job", "商"_sj, 1, 2, [] { Hold(0, "侍"_sj, 1); }, {"複数の職業には就けません。"_sj}, {"dat\\bub.wav"}},
+      {"a sword without the samurai",
+       "刀"_sj,
+       1,
+       5,
+       [] { Hold(0, "格"_sj, 1); },
+       {"侍専用です。"_sj},
+       {"dat\\bub.wav"}},
+      {"an enemy too dear", "天"_sj, 1, 8, [] {}, {}, {}},
+      {"a situation too dear", "穴"_sj, 1, 1, [] {}, {}, {}},
+      {"a door for one coin", "扉"_sj, 1, 1, [] {}, {"アクティヴ銭が足りません。"_sj}, {"dat\\bub.wav"}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.Why);
     for (TCard& card : GameState.Hand) card.Exists = 0;
-    Hold(7, "Ｈ", 5);
+    Hold(7, "Ｈ"_sj, 5);
     c.Setup();
     StandOn(c.Card, c.Level, c.Money);
     const TGameState before = GameState;
@@ -123,14 +130,14 @@ TEST_F(ActOnCurrentTest, ADoorAsksForItsChapterAndLeavesAStone) {
   for (int stage = 0; stage <= 10; ++stage) {
     SCOPED_TRACE(stage);
     GameState.Stage = stage;
-    StandOn("扉", stage, 3);
+    StandOn("扉"_sj, stage, 3);
     MarkLog();
     ActOnCurrent();
     EXPECT_EQ("@Stage" + std::to_string(stage), TakeStoryRequest());
     EXPECT_EQ(std::nullopt, TakeStoryRequest()) << "asked once";
     EXPECT_TRUE(Sounds().empty()) << "the door sounds when the story opens";
     EXPECT_EQ(1, GameState.Player.Boost.Money);
-    EXPECT_SJIS_EQ("石", GameState.Current.Name.view());
+    EXPECT_SJIS_EQ("石"_sj, GameState.Current.Name.view());
     EXPECT_EQ(stoneLevels[stage], GameState.Current.Level);
     EXPECT_EQ(kCurrentHome.Left, GameState.Current.Rect.Left);
     EXPECT_TRUE(Log().empty());
@@ -138,7 +145,7 @@ TEST_F(ActOnCurrentTest, ADoorAsksForItsChapterAndLeavesAStone) {
   // The stone is free.
   MarkLog();
   ActOnCurrent();
-  EXPECT_EQ(Lines({"[石]を拾いました。"}), Log());
+  EXPECT_EQ(Lines({"[石]を拾いました。"_sj}), Log());
 }
 
 TEST_F(ActOnCurrentTest, TheGateEndsTheGameByTheScore) {
@@ -149,9 +156,9 @@ TEST_F(ActOnCurrentTest, TheGateEndsTheGameByTheScore) {
     const char* Report;
   } cases[] = {
       {2, 0, "@EndingNevira",
-       "【Nevira.report】【クリアージュ】 スコア20点／Ending／1282歩／[珠][珠][　][　][　][　][　][Ｈv5]\r\n"},
+       "【Nevira.report】【クリアージュ】 スコア20点／Ending／1282歩／[珠][珠][　][　][　][　][　][Ｈv5]\r\n"_sj},
       {1, 9, "@EndingNormal",
-       "【Nevira.report】【クリア】 スコア19点／Ending／1282歩／[珠][石v9][　][　][　][　][　][Ｈv5]\r\n"},
+       "【Nevira.report】【クリア】 スコア19点／Ending／1282歩／[珠][石v9][　][　][　][　][　][Ｈv5]\r\n"_sj},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.Report);
@@ -159,9 +166,9 @@ TEST_F(ActOnCurrentTest, TheGateEndsTheGameByTheScore) {
     GameState.Stage = 11;
     GameState.Step = 1282;
     for (int slot = 0; slot < 2; ++slot) GameState.Hand[slot].Exists = 0;
-    for (int gem = 0; gem < c.Gems; ++gem) Hold(gem, "珠", 1);
-    if (c.Stone > 0) Hold(1, "石", c.Stone);
-    StandOn("門", 1, 0);
+    for (int gem = 0; gem < c.Gems; ++gem) Hold(gem, "珠"_sj, 1);
+    if (c.Stone > 0) Hold(1, "石"_sj, c.Stone);
+    StandOn("門"_sj, 1, 0);
     MarkLog();
     ActOnCurrent();
     EXPECT_TRUE(Cleared);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "game/CardEntry.h"
+#include "platform/SjisLiteral.h"
 #include "support/TestSupport.h"
 
 namespace {
@@ -10,15 +11,15 @@ TEST(CardSpecTest, NameThenAnOptionalLevel) {
     const char* Spec;
     const char* Name;
     int Level;
-  } cases[] = {{"剣", "剣", 1},
-               {"剣5", "剣", 5},
-               {"扉10", "扉", 10},
-               {"扉0", "扉", 0},
-               {"Ｈ2", "Ｈ", 2},
+  } cases[] = {{"剣"_sj, "剣"_sj, 1},
+               {"剣5"_sj, "剣"_sj, 5},
+               {"扉10"_sj, "扉"_sj, 10},
+               {"扉0"_sj, "扉"_sj, 0},
+               {"Ｈ2"_sj, "Ｈ"_sj, 2},
                // ソ's trail byte is a backslash, 表's too: the split is by characters.
-               {"ソ7", "ソ", 7},
-               {"表", "表", 1},
-               {"石09", "石", 9}};
+               {"ソ7"_sj, "ソ"_sj, 7},
+               {"表"_sj, "表"_sj, 1},
+               {"石09"_sj, "石"_sj, 9}};
   for (const auto& c : cases) {
     const TCardSpec spec = ParseCardSpec(c.Spec);
     EXPECT_SJIS_EQ(c.Name, spec.Name);
@@ -27,7 +28,7 @@ TEST(CardSpecTest, NameThenAnOptionalLevel) {
 }
 
 TEST(CardSpecDeathTest, AnyOtherShapeIsAProgrammingError) {
-  for (const char* spec : {"", "A1", "剣123", "剣x", "剣１", "剣剣", "12"}) {
+  for (const char* spec : {"", "A1", "剣123"_sj, "剣x"_sj, "剣１"_sj, "剣剣"_sj, "12"}) {
     EXPECT_DEATH(ParseCardSpec(spec), "Assertion failure \\(UnitStage, line") << Utf8(spec);
   }
   EXPECT_DEATH(ParseCardSpec(std::string_view("\x8C", 1)), "Assertion failure \\(UnitStage, line");

@@ -1,11 +1,11 @@
-#include "game/Invariants.h"
-
 #include <gtest/gtest.h>
 
 #include <functional>
 
 #include "cards/CardCatalogue.h"
+#include "game/Invariants.h"
 #include "game/NewGame.h"
+#include "platform/SjisLiteral.h"
 
 TEST(Invariants, ANewGameKeepsThemAndEachBrokenRuleIsNamed) {
   struct Case {
@@ -18,7 +18,7 @@ TEST(Invariants, ANewGameKeepsThemAndEachBrokenRuleIsNamed) {
       {"stage", [] { GameState.Stage = 3; }, "Stage = StageOf(Step)"},
       {"hand", [] { GameState.Hand[2].Exists = 0; }, "Base.HPMax = the hand's sum"},
       {"HP", [] { GameState.Player.HP = 9; }, "HP <= Base.HPMax"},
-      {"job", [] { GameState.Player.Base.Job.assign("侍"); }, "Base.Job"},
+      {"job", [] { GameState.Player.Base.Job.assign("侍"_sj); }, "Base.Job"},
       {"road card", [] { GameState.Road[4].Exists = 0; }, "road slot 4 is empty before the gate"},
   };
   for (const Case& c : cases) {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "game/MessageLog.h"
+#include "platform/SjisLiteral.h"
 
 namespace {
 
@@ -28,7 +29,7 @@ TEST(MessageLog, FirstDrawingAfterResetKeepsFourBlankLines) {
 TEST(MessageLog, ThreeLinesScrollInTogether) {
   ResetMessages();
   Drawing();
-  AddMessage("進みました。");
+  AddMessage("進みました。"_sj);
   AddMessage("b");
   AddMessage("c");
   EXPECT_EQ(ScrollOffset, 84);
@@ -41,7 +42,7 @@ TEST(MessageLog, ThreeLinesScrollInTogether) {
   EXPECT_EQ(offsets, (std::vector<int>{63, 47, 35, 26, 19, 14, 10, 7, 5, 3, 2, 1, 0}));
   EXPECT_EQ(MessageCount, 4);
   EXPECT_EQ(MessageLines[3], "c");
-  EXPECT_EQ(MessageLines[1], "進みました。");
+  EXPECT_EQ(MessageLines[1], "進みました。"_sj);
 }
 
 TEST(MessageLog, ANewBatchStartsAfterTheLogWasShown) {

@@ -16,6 +16,7 @@
 #include "game/NewGame.h"
 #include "game/Report.h"
 #include "platform/Clock.h"
+#include "platform/SjisLiteral.h"
 #include "platform/headless/HeadlessClock.h"
 #include "support/RulesFixture.h"
 
@@ -37,7 +38,7 @@ class NewGameTest : public RulesTest {
     TDrelSaveLoad::SaveBlock(&GameState, kGameStateSize, result);
     ASSERT_EQ(kSuccess, result);
   }
-  static std::string Report() { return Utf8(ReadFileBytes(NativePath("レポート.txt"))); }
+  static std::string Report() { return Utf8(ReadFileBytes(NativePath("レポート.txt"_sj))); }
 };
 
 TEST_F(NewGameTest, WithoutASaveTheGameBeginsWithAGreeting) {
@@ -45,22 +46,22 @@ TEST_F(NewGameTest, WithoutASaveTheGameBeginsWithAGreeting) {
   Dead = true;
   Cleared = true;
   StartGame();
-  EXPECT_EQ(Lines({"はじまりはじまり。", "", "", ""}), Log());
+  EXPECT_EQ(Lines({"はじまりはじまり。"_sj, "", "", ""}), Log());
   EXPECT_FALSE(InBattle || Dead || Cleared);
   EXPECT_EQ(0, GameState.Stage);
   EXPECT_EQ(-8, GameState.Step);
   EXPECT_EQ(0, GameState.RoadEnd);
   EXPECT_EQ(0, GameState.Upgrade);
-  EXPECT_SJIS_EQ("あなた", GameState.Player.Name.view());
+  EXPECT_SJIS_EQ("あなた"_sj, GameState.Player.Name.view());
   EXPECT_EQ(0, GameState.Current.Exists);
   for (int slot = 0; slot < kRoadSize - 1; ++slot) {
     // The prologue holds Ｈ2 and its use cards.
     const std::string name(GameState.Road[slot].Name.view());
-    EXPECT_NE(FindSjis("Ｈ薬剣盾銭跳", name), std::string::npos) << Utf8(name);
-    EXPECT_EQ(name == "Ｈ" ? 2 : 1, GameState.Road[slot].Level);
+    EXPECT_NE(FindSjis("Ｈ薬剣盾銭跳"_sj, name), std::string::npos) << Utf8(name);
+    EXPECT_EQ(name == "Ｈ"_sj ? 2 : 1, GameState.Road[slot].Level);
   }
-  EXPECT_SJIS_EQ("[扉v0]", GameState.Road[7].Caption.view());
-  for (const TCard& card : GameState.Hand) EXPECT_SJIS_EQ("[Ｈ]", card.Caption.view());
+  EXPECT_SJIS_EQ("[扉v0]"_sj, GameState.Road[7].Caption.view());
+  for (const TCard& card : GameState.Hand) EXPECT_SJIS_EQ("[Ｈ]"_sj, card.Caption.view());
   EXPECT_EQ(8, GameState.Player.HP);
   EXPECT_EQ(8, GameState.Player.Base.HPMax);
   EXPECT_EQ(0, GameState.Player.Boost.Money);
@@ -70,7 +71,7 @@ TEST_F(NewGameTest, WithoutASaveTheGameBeginsWithAGreeting) {
 TEST_F(NewGameTest, ASavedGameContinuesWithoutAGreetingAndItsCardsGlideIn) {
   NewGame();
   StandAt(77);
-  ReplaceCard(GameState.Hand[3], BuildCard("侍", 2, GameState.RoadEnd));
+  ReplaceCard(GameState.Hand[3], BuildCard("侍"_sj, 2, GameState.RoadEnd));
   GameState.Hand[3].Rect = {230, 335, 295, 445};
   Save();
   const TGameState saved = GameState;
@@ -80,7 +81,7 @@ TEST_F(NewGameTest, ASavedGameContinuesWithoutAGreetingAndItsCardsGlideIn) {
   EXPECT_TRUE(Log().empty());
   EXPECT_FALSE(InBattle);
   EXPECT_EQ(77, GameState.Step);
-  EXPECT_SJIS_EQ("[侍v2]", GameState.Hand[3].Caption.view());
+  EXPECT_SJIS_EQ("[侍v2]"_sj, GameState.Hand[3].Caption.view());
   for (const TCard* card : Slots) {
     EXPECT_EQ(0, card->Rect.Left);
     EXPECT_EQ(110, card->Rect.Bottom);
@@ -96,7 +97,7 @@ TEST_F(NewGameTest, ABadSaveIsToldAndEndsTheProgramAfterANewGame) {
   const struct {
     const char* Damage;
     const char* Box;
-  } cases[] = {{"check", "[save.dat] 不正なデータです。"}, {"short", "[save.dat] ロードに失敗しました。"}};
+  } cases[] = {{"check", "[save.dat] 不正なデータです。"_sj}, {"short", "[save.dat] ロードに失敗しました。"_sj}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.Damage);
     ResetHeadlessClock();
@@ -127,17 +128,17 @@ TEST_F(NewGameTest, TheReportListsScoreStageStepAndHand) {
   GameState.Stage = 1;
   GameState.Step = 12;
   WriteReport("");
-  EXPECT_EQ(Utf8("【Nevira.report】 スコア0点／Stage1／12歩／[Ｈ][Ｈ][Ｈ][Ｈ][Ｈ][Ｈ][Ｈ][Ｈ]\r\n"), Report());
+  EXPECT_EQ(Utf8("【Nevira.report】 スコア0点／Stage1／12歩／[Ｈ][Ｈ][Ｈ][Ｈ][Ｈ][Ｈ][Ｈ][Ｈ]\r\n"_sj), Report());
 
   GameState.Stage = 11;
   GameState.Step = 1282;
-  GameState.Hand[0] = BuildCard("石", 5, GameState.RoadEnd);
-  GameState.Hand[1] = BuildCard("珠", 1, GameState.RoadEnd);
-  GameState.Hand[2] = BuildCard("珠", 1, GameState.RoadEnd);
+  GameState.Hand[0] = BuildCard("石"_sj, 5, GameState.RoadEnd);
+  GameState.Hand[1] = BuildCard("珠"_sj, 1, GameState.RoadEnd);
+  GameState.Hand[2] = BuildCard("珠"_sj, 1, GameState.RoadEnd);
   GameState.Hand[3].Exists = 0;
-  WriteReport("【クリアージュ】");
+  WriteReport("【クリアージュ】"_sj);
   EXPECT_EQ(
-      Utf8("【Nevira.report】【クリアージュ】 スコア25点／Ending／1282歩／[石v5][珠][珠][　][Ｈ][Ｈ][Ｈ][Ｈ]\r\n"),
+      Utf8("【Nevira.report】【クリアージュ】 スコア25点／Ending／1282歩／[石v5][珠][珠][　][Ｈ][Ｈ][Ｈ][Ｈ]\r\n"_sj),
       Report());
 }
 

@@ -5,6 +5,7 @@
 #include "game/CardChanges.h"
 #include "game/GameState.h"
 #include "game/Player.h"
+#include "platform/SjisLiteral.h"
 #include "support/TestSupport.h"
 
 namespace {
@@ -19,10 +20,10 @@ class PlayerTest : public ::testing::Test {
 };
 
 TEST_F(PlayerTest, BaseIsTheSumOfTheHeldCards) {
-  Put(0, "心", 2);
-  Put(3, "菊", 3);
-  Put(7, "Ｈ");
-  Put(5, "攻", 4);
+  Put(0, "心"_sj, 2);
+  Put(3, "菊"_sj, 3);
+  Put(7, "Ｈ"_sj);
+  Put(5, "攻"_sj, 4);
   GameState.Hand[5].Exists = 0;  // a stale card counts for nothing
   GameState.Player.Base.Money = 7;
   RecalcPlayerBase();
@@ -37,23 +38,23 @@ TEST_F(PlayerTest, BaseIsTheSumOfTheHeldCards) {
 }
 
 TEST_F(PlayerTest, TheJobOfTheLaterSlotWinsAndBothBonusesCount) {
-  Put(2, "数", 2);
-  Put(6, "侍", 3);
+  Put(2, "数"_sj, 2);
+  Put(6, "侍"_sj, 3);
   RecalcPlayerBase();
-  EXPECT_SJIS_EQ("侍", GameState.Player.Base.Job.view());
+  EXPECT_SJIS_EQ("侍"_sj, GameState.Player.Base.Job.view());
   EXPECT_EQ(9, GameState.Player.Base.HPMax);
   EXPECT_EQ(3 + 2, GameState.Player.Base.Defense);
   EXPECT_EQ(3 + 1, GameState.Player.Base.Speed);
   EXPECT_FALSE(HasMoneyJob());
   SwapCards(GameState.Hand[2], GameState.Hand[6]);
   RecalcPlayerBase();
-  EXPECT_SJIS_EQ("数学者", GameState.Player.Base.Job.view());
+  EXPECT_SJIS_EQ("数学者"_sj, GameState.Player.Base.Job.view());
   EXPECT_TRUE(HasMoneyJob());
 }
 
 TEST_F(PlayerTest, LosingALimitLowersHPButGainingOneDoesNotRaiseIt) {
-  Put(6, "Ｈ");
-  Put(7, "活", 3);
+  Put(6, "Ｈ"_sj);
+  Put(7, "活"_sj, 3);
   RecalcPlayerBase();
   GameState.Player.HP = 7;
   RemoveCard(GameState.Hand[7]);
@@ -68,7 +69,8 @@ TEST_F(PlayerTest, MoneyJobsAreTheMerchantAndTheMathematician) {
   const struct {
     const char* Card;
     bool Blessed;
-  } cases[] = {{"商", true}, {"数", true}, {"司", false}, {"格", false}, {"忍", false}, {"奇", false}};
+  } cases[] = {{"商"_sj, true},  {"数"_sj, true},  {"司"_sj, false},
+               {"格"_sj, false}, {"忍"_sj, false}, {"奇"_sj, false}};
   for (const auto& c : cases) {
     Put(4, c.Card);
     RecalcPlayerBase();
@@ -81,11 +83,11 @@ TEST_F(PlayerTest, MoneyJobsAreTheMerchantAndTheMathematician) {
 
 TEST_F(PlayerTest, ScoreCountsStonesByLevelAndGemsByTen) {
   EXPECT_EQ(0, Score());
-  Put(0, "石", 0);
-  Put(2, "石", 5);
-  Put(4, "石", 3);
-  Put(5, "珠");
-  Put(6, "剣", 9);
+  Put(0, "石"_sj, 0);
+  Put(2, "石"_sj, 5);
+  Put(4, "石"_sj, 3);
+  Put(5, "珠"_sj);
+  Put(6, "剣"_sj, 9);
   EXPECT_EQ(18, Score());
   GameState.Hand[2].Exists = 0;
   EXPECT_EQ(13, Score());

@@ -14,6 +14,7 @@
 #include "game/Road.h"
 #include "game/StageLists.h"
 #include "game/Stages.h"
+#include "platform/SjisLiteral.h"
 #include "support/TestSupport.h"
 
 namespace {
@@ -78,11 +79,11 @@ TEST_F(RoadTest, JobStepsAreTenTimesAPrimePlusFive) {
 TEST_F(RoadTest, EachStageEndsAtItsDoorAndTheRoadAtTheGate) {
   for (int stage = 0; stage <= 10; ++stage) {
     const std::int32_t step = StageEnd(stage);
-    EXPECT_EQ(std::set<std::string>{Utf8("扉") + (stage == 1 ? "" : std::to_string(stage))}, CardsSeenAt(step, 20))
+    EXPECT_EQ(std::set<std::string>{Utf8("扉"_sj) + (stage == 1 ? "" : std::to_string(stage))}, CardsSeenAt(step, 20))
         << "step " << step;
   }
-  EXPECT_EQ(Specs("門"), CardsSeenAt(1282, 20));
-  TCard slot = BuildCard("剣", 1, GameState.RoadEnd);
+  EXPECT_EQ(Specs("門"_sj), CardsSeenAt(1282, 20));
+  TCard slot = BuildCard("剣"_sj, 1, GameState.RoadEnd);
   slot.Exists = 0;
   slot.Rect = {1, 2, 3, 4};
   const TCard before = slot;
@@ -92,8 +93,9 @@ TEST_F(RoadTest, EachStageEndsAtItsDoorAndTheRoadAtTheGate) {
 
 TEST_F(RoadTest, JobStepsDrawFromTheStagesJobList) {
   const std::map<std::int32_t, const char*> cases = {
-      {25, "銭2"}, {35, "銭2"},     {55, "格 侍 商 司"}, {115, "刀2"},       {195, "電"},   {295, "刀3"},
-      {375, "電"}, {535, "石 刀4"}, {675, "忍 奇 悟"},   {835, "菊 電2 心"}, {1275, "心2"},
+      {25, "銭2"_sj},       {35, "銭2"_sj},        {55, "格 侍 商 司"_sj}, {115, "刀2"_sj},
+      {195, "電"_sj},       {295, "刀3"_sj},       {375, "電"_sj},         {535, "石 刀4"_sj},
+      {675, "忍 奇 悟"_sj}, {835, "菊 電2 心"_sj}, {1275, "心2"_sj},
   };
   for (const auto& [step, expected] : cases) EXPECT_EQ(Specs(expected), CardsSeenAt(step, 400)) << "step " << step;
 }
@@ -107,25 +109,25 @@ TEST_F(RoadTest, OrdinaryStepsDrawFromTheStagesLists) {
     const char* Threat;
     const char* Situation;
   } cases[] = {
-      {-3, "Ｈ2", "薬 剣 盾 銭 跳", "", ""},
-      {10, "Ｈ2 攻 防", "薬 剣2 盾2 銭 記 跳", "犬 鴉 亀", "穴"},
-      {60, "Ｈ3 攻 防 刀", "薬 剣3 盾3 銭 記 跳2", "鴉 亀 狼", "穴 穴2"},
-      {150, "Ｈ4 攻2 早", "薬 剣4 盾4 銭 記 跳 跳2 晶2 晶3", "狼 熊 巨 岩", "穴2 穴3"},
-      {200, "Ｈ5 防2", "薬2 剣5 盾5 銭 記 跳3 晶 晶3", "巨 岩 鷹", "穴4 穴5"},
-      {300, "Ｈ7 攻3 防3", "薬2 剣6 盾6 記 跳 跳3 晶2 晶4", "鷹 鷲2 天 悪", "穴4 爆"},
-      {400, "Ｈ9 攻3 防3", "薬2 剣7 盾7 符 銭 記 晶3", "鬼 岩2 犬2 巨2", "穴5"},
-      {500, "活5 流2", "薬3 剣8 盾8 符 銭 跳2 跳3 晶4 源", "犬2 巨2 鷲3 鵺", "穴6 酸"},
-      {700, "活6 流2", "槍5 楯5 尾5 尾6 符 銭 記 跳4", "鵺2 燕 蠍 蝶", "酸"},
-      {900, "活7 攻4 防4 早4", "薬4 槍6 楯6 尾7 符2 銭 記 跳 跳4 晶2 晶5", "姫 狂 騎 精", "穴6 酸"},
-      {1100, "活8 流3 早5", "薬5 槍7 楯7 尾8 符3 銭2 記2 跳2 跳4 晶3 晶5",
-       "死 嵐 竜 鴉3 亀3 狼3 熊3 天2 悪2 鬼2 岩3 犬3 巨3 鷲4 鵺3 燕2 蠍2 蝶2 姫2 狂2 騎2 精2", "穴7 酸"},
+      {-3, "Ｈ2"_sj, "薬 剣 盾 銭 跳"_sj, "", ""},
+      {10, "Ｈ2 攻 防"_sj, "薬 剣2 盾2 銭 記 跳"_sj, "犬 鴉 亀"_sj, "穴"_sj},
+      {60, "Ｈ3 攻 防 刀"_sj, "薬 剣3 盾3 銭 記 跳2"_sj, "鴉 亀 狼"_sj, "穴 穴2"_sj},
+      {150, "Ｈ4 攻2 早"_sj, "薬 剣4 盾4 銭 記 跳 跳2 晶2 晶3"_sj, "狼 熊 巨 岩"_sj, "穴2 穴3"_sj},
+      {200, "Ｈ5 防2"_sj, "薬2 剣5 盾5 銭 記 跳3 晶 晶3"_sj, "巨 岩 鷹"_sj, "穴4 穴5"_sj},
+      {300, "Ｈ7 攻3 防3"_sj, "薬2 剣6 盾6 記 跳 跳3 晶2 晶4"_sj, "鷹 鷲2 天 悪"_sj, "穴4 爆"_sj},
+      {400, "Ｈ9 攻3 防3"_sj, "薬2 剣7 盾7 符 銭 記 晶3"_sj, "鬼 岩2 犬2 巨2"_sj, "穴5"_sj},
+      {500, "活5 流2"_sj, "薬3 剣8 盾8 符 銭 跳2 跳3 晶4 源"_sj, "犬2 巨2 鷲3 鵺"_sj, "穴6 酸"_sj},
+      {700, "活6 流2"_sj, "槍5 楯5 尾5 尾6 符 銭 記 跳4"_sj, "鵺2 燕 蠍 蝶"_sj, "酸"_sj},
+      {900, "活7 攻4 防4 早4"_sj, "薬4 槍6 楯6 尾7 符2 銭 記 跳 跳4 晶2 晶5"_sj, "姫 狂 騎 精"_sj, "穴6 酸"_sj},
+      {1100, "活8 流3 早5"_sj, "薬5 槍7 楯7 尾8 符3 銭2 記2 跳2 跳4 晶3 晶5"_sj,
+       "死 嵐 竜 鴉3 亀3 狼3 熊3 天2 悪2 鬼2 岩3 犬3 巨3 鷲4 鵺3 燕2 蠍2 蝶2 姫2 狂2 騎2 精2"_sj, "穴7 酸"_sj},
   };
   for (const auto& c : cases) {
     std::set<std::string> expected = Specs(c.Held);
     expected.merge(Specs(c.Use));
     expected.merge(Specs(c.Threat));
     expected.merge(Specs(c.Situation));
-    if (c.Step > 0) expected.insert(Utf8("宿"));
+    if (c.Step > 0) expected.insert(Utf8("宿"_sj));
     EXPECT_EQ(expected, CardsSeenAt(c.Step)) << "step " << c.Step;
   }
 }
@@ -143,18 +145,19 @@ TEST_F(RoadTest, TheFinalStagesMastersComeAQuarterOfTheTimeEach) {
   }
   ASSERT_GT(total, 0);
   EXPECT_NEAR(10.0 / 36, total / 40000.0, 0.01);
-  for (const char* master : {"死", "嵐", "竜"}) EXPECT_NEAR(0.25, threats[Utf8(master)] / double(total), 0.02);
-  EXPECT_NEAR(1.0 / 76, threats[Utf8("鷲4")] / double(total), 0.005);
+  for (const char* master : {"死"_sj, "嵐"_sj, "竜"_sj}) EXPECT_NEAR(0.25, threats[Utf8(master)] / double(total), 0.02);
+  EXPECT_NEAR(1.0 / 76, threats[Utf8("鷲4"_sj)] / double(total), 0.005);
 }
 
 TEST_F(RoadTest, MerchantsFindCoinsOneLevelHigher) {
-  TakeJob("商");
+  TakeJob("商"_sj);
   ASSERT_TRUE(HasMoneyJob());
-  EXPECT_EQ(Specs("銭3"), CardsSeenAt(25, 20));
+  EXPECT_EQ(Specs("銭3"_sj), CardsSeenAt(25, 20));
   const struct {
     const char* Spec;
     const char* Expected;
-  } cases[] = {{"銭", "銭2"}, {"銭2", "銭3"}, {"銭9", "銭9"}, {"銭12", "銭9"}, {"晶", "晶"}, {"剣", "剣"}};
+  } cases[] = {{"銭"_sj, "銭2"_sj},   {"銭2"_sj, "銭3"_sj}, {"銭9"_sj, "銭9"_sj},
+               {"銭12"_sj, "銭9"_sj}, {"晶"_sj, "晶"_sj},   {"剣"_sj, "剣"_sj}};
   for (const auto& c : cases) {
     const std::string_view list[] = {c.Spec};
     TCard slot{};
@@ -168,39 +171,39 @@ TEST_F(RoadTest, MerchantsFindCoinsOneLevelHigher) {
 }
 
 TEST_F(RoadTest, MathematiciansTooButNoOtherJob) {
-  TakeJob("数");
-  EXPECT_EQ(Specs("銭3"), CardsSeenAt(35, 20));
-  TakeJob("忍");
-  EXPECT_EQ(Specs("銭2"), CardsSeenAt(35, 20));
+  TakeJob("数"_sj);
+  EXPECT_EQ(Specs("銭3"_sj), CardsSeenAt(35, 20));
+  TakeJob("忍"_sj);
+  EXPECT_EQ(Specs("銭2"_sj), CardsSeenAt(35, 20));
 }
 
 TEST_F(RoadTest, ANewRoadHoldsThePrologue) {
   GameState.RoadEnd = -8;
   for (int i = 0; i < 8; ++i) GenerateNextRoadCard();
   EXPECT_EQ(0, GameState.RoadEnd);
-  const std::set<std::string> prologue = Specs("Ｈ2 薬 剣 盾 銭 跳");
+  const std::set<std::string> prologue = Specs("Ｈ2 薬 剣 盾 銭 跳"_sj);
   for (int slot = 0; slot < 7; ++slot) {
     EXPECT_EQ(1, GameState.Road[slot].Exists);
     EXPECT_TRUE(prologue.contains(SpecOf(GameState.Road[slot]))) << SpecOf(GameState.Road[slot]);
   }
-  EXPECT_SJIS_EQ("[扉v0]", GameState.Road[7].Caption.view());
+  EXPECT_SJIS_EQ("[扉v0]"_sj, GameState.Road[7].Caption.view());
 }
 
 TEST_F(RoadTest, TheNextCardGoesIntoTheFirstEmptySlot) {
-  for (TCard& slot : GameState.Road) slot = BuildCard("薬", 1, GameState.RoadEnd);
+  for (TCard& slot : GameState.Road) slot = BuildCard("薬"_sj, 1, GameState.RoadEnd);
   GameState.Road[3].Exists = 0;
   GameState.Road[6].Exists = 0;
   GameState.RoadEnd = 49;
   GenerateNextRoadCard();
   EXPECT_EQ(50, GameState.RoadEnd);
-  EXPECT_SJIS_EQ("[扉]", GameState.Road[3].Caption.view());
+  EXPECT_SJIS_EQ("[扉]"_sj, GameState.Road[3].Caption.view());
   EXPECT_EQ(0, GameState.Road[6].Exists);
 }
 
 using RoadDeathTest = RoadTest;
 
 TEST_F(RoadDeathTest, AFullRoadOrAStageWithoutAListStops) {
-  for (TCard& slot : GameState.Road) slot = BuildCard("薬", 1, GameState.RoadEnd);
+  for (TCard& slot : GameState.Road) slot = BuildCard("薬"_sj, 1, GameState.RoadEnd);
   EXPECT_DEATH(GenerateNextRoadCard(), "Assertion failure \\(UnitStage, line");
   EXPECT_DEATH(HeldList(11), "Assertion failure \\(UnitStage, line");
   EXPECT_DEATH(UseList(-1), "Assertion failure \\(UnitStage, line");

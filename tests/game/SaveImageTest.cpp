@@ -10,6 +10,7 @@
 #include "engine/Result.h"
 #include "game/GameState.h"
 #include "game/SaveImage.h"
+#include "platform/SjisLiteral.h"
 #include "support/RulesFixture.h"
 #include "support/TestSupport.h"
 
@@ -18,13 +19,13 @@ namespace {
 // A game a few steps in, as a save card would write it.
 TGameState SampleState() {
   GameState = TGameState{};
-  GameState.Player.Name.assign("あなた");
-  for (int i = 0; i < 8; ++i) AddToHand(GameState.Hand, BuildCard("Ｈ", 1, GameState.RoadEnd));
+  GameState.Player.Name.assign("あなた"_sj);
+  for (int i = 0; i < 8; ++i) AddToHand(GameState.Hand, BuildCard("Ｈ"_sj, 1, GameState.RoadEnd));
   RecalcPlayerBase();
   GameState.Player.HP = 6;
   StandAt(50);
-  GameState.Road[2] = BuildCard("狼", 3, GameState.RoadEnd);
-  GameState.Current = BuildCard("扉", 1, GameState.RoadEnd);
+  GameState.Road[2] = BuildCard("狼"_sj, 3, GameState.RoadEnd);
+  GameState.Current = BuildCard("扉"_sj, 1, GameState.RoadEnd);
   GameState.Upgrade = 1;
   return GameState;
 }
@@ -49,10 +50,10 @@ TEST_F(SaveImageTest, JudgesFilesAsTheLoaderDoes) {
   } cases[] = {
       {"valid", valid, true, kSuccess, "holds"},
       {"longer", longer, true, kSuccess, "34 bytes after it are ignored"},
-      {"one byte short", shorter, false, kErrorTag + "ロード失敗", "too short: 4265 bytes"},
-      {"empty", {}, false, kErrorTag + "ロード失敗", "too short: 0 bytes"},
-      {"damaged", damaged, false, kErrorTag + "不正なデータ", "does not match"},
-      {"foreign", foreign, false, kErrorTag + "不正なデータ", "not a save file"},
+      {"one byte short", shorter, false, kErrorTag + "ロード失敗"_sj, "too short: 4265 bytes"},
+      {"empty", {}, false, kErrorTag + "ロード失敗"_sj, "too short: 0 bytes"},
+      {"damaged", damaged, false, kErrorTag + "不正なデータ"_sj, "does not match"},
+      {"foreign", foreign, false, kErrorTag + "不正なデータ"_sj, "not a save file"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.What);
@@ -83,7 +84,7 @@ TEST_F(SaveImageTest, TheFileIsTheStatesMemoryImage) {
   EXPECT_EQ(0, std::memcmp(&saved, &read, sizeof read));
   // Spot checks of the layout: Step at 4244, the current card's caption at 3996 + 4.
   EXPECT_EQ(50, bytes[4244]);
-  EXPECT_EQ(Utf8("[扉]"), Utf8(file.substr(3996 + 5, static_cast<unsigned char>(file[3996 + 4]))));
+  EXPECT_EQ(Utf8("[扉]"_sj), Utf8(file.substr(3996 + 5, static_cast<unsigned char>(file[3996 + 4]))));
 }
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include "game/SaveImage.h"
 #include "game/SavedState.h"
 #include "platform/Clock.h"
+#include "platform/SjisLiteral.h"
 #include "platform/headless/HeadlessClock.h"
 #include "support/RulesFixture.h"
 
@@ -28,9 +29,9 @@ namespace {
 // hand, one hand slot empty.
 TGameState PlayedState() {
   GameState = TGameState{};
-  GameState.Player.Name.assign("あなた");
-  for (int i = 0; i < kHandSize; ++i) AddToHand(GameState.Hand, BuildCard("Ｈ", 1, GameState.RoadEnd));
-  ReplaceCard(GameState.Hand[2], BuildCard("侍", 2, GameState.RoadEnd));
+  GameState.Player.Name.assign("あなた"_sj);
+  for (int i = 0; i < kHandSize; ++i) AddToHand(GameState.Hand, BuildCard("Ｈ"_sj, 1, GameState.RoadEnd));
+  ReplaceCard(GameState.Hand[2], BuildCard("侍"_sj, 2, GameState.RoadEnd));
   RemoveCard(GameState.Hand[5]);
   GameState.Hand[5].Name.assign("?");  // stale bytes behind an empty slot are never read
   GameState.Hand[5].Level = -7;
@@ -38,8 +39,8 @@ TGameState PlayedState() {
   GameState.Stage = 1;
   GameState.RoadEnd = 49;
   for (int i = 0; i < kRoadSize; ++i) GenerateNextRoadCard();
-  GameState.Road[1] = BuildCard("狼", 3, GameState.RoadEnd);
-  GameState.Current = BuildCard("扉", 1, GameState.RoadEnd);
+  GameState.Road[1] = BuildCard("狼"_sj, 3, GameState.RoadEnd);
+  GameState.Current = BuildCard("扉"_sj, 1, GameState.RoadEnd);
   GameState.Player.HP = 5;
   GameState.Player.Boost.Money = 2;
   return GameState;
@@ -56,7 +57,7 @@ void Hold(TGameState& state, int slot, const TCard& card) {
 TCard SpiritDealtAt(std::int32_t place) {
   const std::int32_t roadEnd = GameState.RoadEnd;
   GameState.RoadEnd = place;
-  const TCard spirit = BuildCard("精", 3, GameState.RoadEnd);
+  const TCard spirit = BuildCard("精"_sj, 3, GameState.RoadEnd);
   GameState.RoadEnd = roadEnd;
   return spirit;
 }
@@ -129,7 +130,7 @@ const TEdit kEdits[] = {
        s.Stage = 0;
        s.Step = 0;
        s.RoadEnd = 8;
-       Hold(s, 0, BuildCard("忍", 1, GameState.RoadEnd));
+       Hold(s, 0, BuildCard("忍"_sj, 1, GameState.RoadEnd));
      },
      ""},
     {"ninja in hand before the first step",
@@ -137,7 +138,7 @@ const TEdit kEdits[] = {
        s.Stage = 0;
        s.Step = -1;
        s.RoadEnd = 7;
-       Hold(s, 0, BuildCard("忍", 1, GameState.RoadEnd));
+       Hold(s, 0, BuildCard("忍"_sj, 1, GameState.RoadEnd));
      },
      "a ninja card before the first step"},
     {"ninja ahead before the first step",
@@ -145,7 +146,7 @@ const TEdit kEdits[] = {
        s.Stage = 0;
        s.Step = -8;
        s.RoadEnd = 0;
-       s.Road[3] = BuildCard("忍", 2, GameState.RoadEnd);
+       s.Road[3] = BuildCard("忍"_sj, 2, GameState.RoadEnd);
      },
      "a ninja card before the first step"},
 };
@@ -174,7 +175,7 @@ TEST_F(SavedStateTest, RefusesStatesTheGameCouldNeverHaveSaved) {
     const TSaveVerdict verdict = CheckSaveBytes(SaveFileOf(state));
     EXPECT_EQ(std::string(e.Problem).empty(), verdict.Loads);
     if (!verdict.Loads) {
-      EXPECT_EQ(kErrorTag + "不正なデータ", verdict.Result);
+      EXPECT_EQ(kErrorTag + "不正なデータ"_sj, verdict.Result);
       EXPECT_NE(std::string::npos, verdict.Reason.find(e.Problem)) << verdict.Reason;
     }
   }
@@ -198,7 +199,7 @@ TEST_F(SavedStateTest, AHandEditedSaveIsToldAndEndsTheProgramAfterANewGame) {
       EXPECT_EQ(state.Step, GameState.Step);
       EXPECT_EQ(state.Stage, GameState.Stage);
     } else {
-      EXPECT_TRUE(box.starts_with(Utf8("[save.dat] 不正なデータです。\n\n"))) << box;
+      EXPECT_TRUE(box.starts_with(Utf8("[save.dat] 不正なデータです。\n\n"_sj))) << box;
       EXPECT_TRUE(TerminateRequested());
       EXPECT_EQ(-8, GameState.Step);  // a new game, never the edited one
       EXPECT_EQ(std::string(file.begin(), file.end()), ReadFileBytes("save.dat"));

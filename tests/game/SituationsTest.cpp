@@ -6,6 +6,7 @@
 #include "cards/CardCatalogue.h"
 #include "game/GameState.h"
 #include "game/Situations.h"
+#include "platform/SjisLiteral.h"
 #include "support/RulesFixture.h"
 
 namespace {
@@ -23,22 +24,22 @@ TEST_F(SituationsTest, EachSituationStrikesThePlayerOnceAndIsUsedUp) {
     int HPAfter;
     bool Flash;
   } cases[] = {
-      {"穴", 2, 3, 10, "あなたは穴を避けた。", "dat\\suka.wav", 10, false},
-      {"穴", 3, 1, 10, "あなたは穴に落ちた。2ダメージ！", "dat\\turn.wav", 8, true},
-      {"穴", 5, 0, 3, "あなたは穴に落ちた。5ダメージ！", "dat\\turn.wav", -2, true},
-      {"爆", 1, 0, 10, "あなたは被爆した。7ダメージ！", "dat\\zusin.wav", 3, true},
-      {"爆", 1, 7, 10, "あなたは被爆を避けた。", "dat\\zusin.wav", 10, false},
-      {"酸", 1, 0, 1, "あなたは酸を浴びた。（1⇒0）", "dat\\duty.wav", 0, true},
-      {"酸", 3, 5, 7, "あなたは酸を浴びた。（7⇒3）", "dat\\duty.wav", 3, true},
-      {"宿", 2, 0, 1, "お泊り。おやすみなさい。", "dat\\cap_other03-2.wav", 16, false},
+      {"穴"_sj, 2, 3, 10, "あなたは穴を避けた。"_sj, "dat\\suka.wav", 10, false},
+      {"穴"_sj, 3, 1, 10, "あなたは穴に落ちた。2ダメージ！"_sj, "dat\\turn.wav", 8, true},
+      {"穴"_sj, 5, 0, 3, "あなたは穴に落ちた。5ダメージ！"_sj, "dat\\turn.wav", -2, true},
+      {"爆"_sj, 1, 0, 10, "あなたは被爆した。7ダメージ！"_sj, "dat\\zusin.wav", 3, true},
+      {"爆"_sj, 1, 7, 10, "あなたは被爆を避けた。"_sj, "dat\\zusin.wav", 10, false},
+      {"酸"_sj, 1, 0, 1, "あなたは酸を浴びた。（1⇒0）"_sj, "dat\\duty.wav", 0, true},
+      {"酸"_sj, 3, 5, 7, "あなたは酸を浴びた。（7⇒3）"_sj, "dat\\duty.wav", 3, true},
+      {"宿"_sj, 2, 0, 1, "お泊り。おやすみなさい。"_sj, "dat\\cap_other03-2.wav", 16, false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(Utf8(c.Situation) + std::to_string(c.Level));
     GameState = TGameState{};
-    GameState.Player.Name.assign("あなた");
-    Hold(7, "Ｈ", 9);
-    Hold(6, "Ｈ", 7);
-    if (c.Defense > 0) Hold(0, "防", c.Defense);
+    GameState.Player.Name.assign("あなた"_sj);
+    Hold(7, "Ｈ"_sj, 9);
+    Hold(6, "Ｈ"_sj, 7);
+    if (c.Defense > 0) Hold(0, "防"_sj, c.Defense);
     GameState.Player.HP = c.HP;
     Stand(c.Situation, c.Level);
     FlashScreen = false;
@@ -53,21 +54,21 @@ TEST_F(SituationsTest, EachSituationStrikesThePlayerOnceAndIsUsedUp) {
 }
 
 TEST_F(SituationsTest, AHeldEnemyThrownIntoAPitFlashesItsCardNotTheScreen) {
-  TCard& wolf = Hold(3, "狼", 2);  // HP 7, defence 0
-  Stand("穴", 4);
+  TCard& wolf = Hold(3, "狼"_sj, 2);  // HP 7, defence 0
+  Stand("穴"_sj, 4);
   TrapStrike(wolf.Foe);
-  EXPECT_EQ(Lines({"[狼v2]は穴に落ちた。4ダメージ！"}), Log());
+  EXPECT_EQ(Lines({"[狼v2]は穴に落ちた。4ダメージ！"_sj}), Log());
   EXPECT_EQ(3, wolf.Foe.HP);
   EXPECT_TRUE(FlashHover);
   EXPECT_FALSE(FlashScreen);
 }
 
 TEST_F(SituationsTest, TheInnHealsThePlayerWhoeverIsThrownIn) {
-  Hold(7, "Ｈ", 6);
+  Hold(7, "Ｈ"_sj, 6);
   GameState.Player.HP = 2;
-  TCard& dog = Hold(2, "犬", 3);
+  TCard& dog = Hold(2, "犬"_sj, 3);
   dog.Foe.HP = 1;
-  Stand("宿", 1);
+  Stand("宿"_sj, 1);
   TrapStrike(dog.Foe);
   EXPECT_EQ(6, GameState.Player.HP);
   EXPECT_EQ(1, dog.Foe.HP);
@@ -77,7 +78,7 @@ TEST_F(SituationsTest, TheInnHealsThePlayerWhoeverIsThrownIn) {
 using SituationsDeathTest = SituationsTest;
 
 TEST_F(SituationsDeathTest, OnlyASituationCanStrike) {
-  Stand("犬", 1);
+  Stand("犬"_sj, 1);
   EXPECT_DEATH(TrapStrike(GameState.Player), "Assertion failure \\(UnitCard");
 }
 

@@ -10,6 +10,7 @@
 #include "game/GameState.h"
 #include "game/StageTexts.h"
 #include "game/Stages.h"
+#include "platform/SjisLiteral.h"
 #include "support/TestSupport.h"
 
 namespace {
@@ -46,13 +47,13 @@ TEST(StageTextsTest, ThirteenDistinctTitlesAndCompanionLines) {
 }
 
 TEST(StageTextsTest, PrologueAndFirstStageTexts) {
-  EXPECT_SJIS_EQ("仕方ないから歩き出す", StageTitle(0, 0));
-  EXPECT_SJIS_EQ("voz。", CompanionLine(0, 0));
-  EXPECT_SJIS_EQ("voz。要らないものを食べる", CompanionLine(1, 0));
+  EXPECT_SJIS_EQ("仕方ないから歩き出す"_sj, StageTitle(0, 0));
+  EXPECT_SJIS_EQ("voz。"_sj, CompanionLine(0, 0));
+  EXPECT_SJIS_EQ("voz。要らないものを食べる"_sj, CompanionLine(1, 0));
 }
 
 TEST(StageTextsTest, EveryCompanionLineBeginsWithVoz) {
-  const std::string voz = "voz。";
+  const std::string voz = "voz。"_sj;
   for (const auto& [stage, score] : AllStageTextCases()) {
     const std::string line = CompanionLine(stage, score);
     EXPECT_EQ(line.compare(0, voz.size(), voz), 0) << "stage " << stage << ": " << Utf8(line);
@@ -75,7 +76,8 @@ TEST(StageTextsTest, StatusLinesFitTheBoard) {
   for (const auto& [stage, score] : AllStageTextCases()) {
     // The road line is widest on the stage's last step.
     const std::string end = std::to_string(StageEnd(stage));
-    const std::string roadLine = StageName(stage) + "／" + StageTitle(stage, score) + " [" + end + "/" + end + "歩]";
+    const std::string roadLine =
+        StageName(stage) + "／"_sj + StageTitle(stage, score) + " [" + end + "/" + end + "歩]"_sj;
     EXPECT_TRUE(FitsStatusLine(roadLine)) << Utf8(roadLine) << " is " << roadLine.size() << " bytes";
     const std::string companion = CompanionLine(stage, score);
     EXPECT_TRUE(FitsStatusLine(companion)) << Utf8(companion) << " is " << companion.size() << " bytes";
@@ -96,10 +98,10 @@ class StageTextsHandTest : public ::testing::Test {
 };
 
 TEST_F(StageTextsHandTest, TheBoardsTextsFollowTheHandAtTheGate) {
-  AddToHand(GameState.Hand, BuildCard("珠", 1, GameState.RoadEnd));
+  AddToHand(GameState.Hand, BuildCard("珠"_sj, 1, GameState.RoadEnd));
   EXPECT_EQ(StageTitle(11), StageTitle(11, 10));
   EXPECT_EQ(CompanionLine(11), CompanionLine(11, 10));
-  AddToHand(GameState.Hand, BuildCard("珠", 1, GameState.RoadEnd));
+  AddToHand(GameState.Hand, BuildCard("珠"_sj, 1, GameState.RoadEnd));
   EXPECT_EQ(StageTitle(11), StageTitle(11, 20));
   EXPECT_EQ(CompanionLine(11), CompanionLine(11, 20));
   EXPECT_EQ(StageTitle(4), StageTitle(4, 0));

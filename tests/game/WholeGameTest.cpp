@@ -16,6 +16,7 @@
 #include "game/Player.h"
 #include "game/Stages.h"
 #include "game/StoryRequest.h"
+#include "platform/SjisLiteral.h"
 #include "story/UnitStory.h"
 #include "support/RulesFixture.h"
 
@@ -37,19 +38,19 @@ class TPolicy {
     TCharacter& you = GameState.Player;
     const TCard& current = GameState.Current;
     const bool here = IsSet(current.Exists) && !InBattle;
-    TCard* heal = HandCardNamed("宿") != nullptr ? HandCardNamed("宿") : HandCardNamed("薬");
+    TCard* heal = HandCardNamed("宿"_sj) != nullptr ? HandCardNamed("宿"_sj) : HandCardNamed("薬"_sj);
     // Only the acid can still hurt this player, halving: healing waits for the last HP.
     if (heal != nullptr && you.HP <= 1) {
       UseHandCard(*heal);
-    } else if (here && current.Name.view() == "門") {
+    } else if (here && current.Name.view() == "門"_sj) {
       ActOnCurrent();
-    } else if (here && current.Name.view() == "扉" && opensDoors_ && you.Boost.Money >= 2) {
+    } else if (here && current.Name.view() == "扉"_sj && opensDoors_ && you.Boost.Money >= 2) {
       ActOnCurrent();
       ++doorsOpened_;
       // The chapter is read and the window closed again.
       EXPECT_EQ(StageLabel(GameState.Stage), TakeStoryRequest());
-    } else if (TCard* coin = HandCardNamed("銭");
-               here && current.Name.view() == "扉" && opensDoors_ && coin != nullptr) {
+    } else if (TCard* coin = HandCardNamed("銭"_sj);
+               here && current.Name.view() == "扉"_sj && opensDoors_ && coin != nullptr) {
       UseHandCard(*coin);
     } else if (here && WorthTaking(current) && HandHasRoom(GameState.Hand)) {
       ActOnCurrent();
@@ -62,8 +63,8 @@ class TPolicy {
  private:
   bool WorthTaking(const TCard& card) const {
     // The collector keeps its few free slots for coins and stones; the walker carries medicine.
-    if (opensDoors_) return card.Name.view() == "銭" || (card.Name.view() == "石" && card.Level >= 1);
-    return card.Name.view() == "薬";
+    if (opensDoors_) return card.Name.view() == "銭"_sj || (card.Name.view() == "石"_sj && card.Level >= 1);
+    return card.Name.view() == "薬"_sj;
   }
   bool opensDoors_;
   int doorsOpened_ = 0;
@@ -84,8 +85,8 @@ class WholeGameTest : public RulesTest {
       policy.Act();
       for (int i = firstLine; i < MessageCount; ++i) {
         const std::string line = MessageLines[static_cast<std::size_t>(i)];
-        if (line.ends_with("に到達しました。")) stagesReached.push_back(Utf8(line));
-        if (line == "進みました。") {
+        if (line.ends_with("に到達しました。"_sj)) stagesReached.push_back(Utf8(line));
+        if (line == "進みました。"_sj) {
           EXPECT_EQ(step + 1, GameState.Step);
         }
       }
@@ -101,22 +102,22 @@ class WholeGameTest : public RulesTest {
 
   static std::vector<std::string> AllStages() {
     std::vector<std::string> names;
-    for (int stage = 1; stage <= kGateStage; ++stage) names.push_back(Utf8(StageName(stage) + "に到達しました。"));
+    for (int stage = 1; stage <= kGateStage; ++stage) names.push_back(Utf8(StageName(stage) + "に到達しました。"_sj));
     return names;
   }
 
-  static std::string Report() { return Utf8(ReadFileBytes(NativePath("レポート.txt"))); }
+  static std::string Report() { return Utf8(ReadFileBytes(NativePath("レポート.txt"_sj))); }
 
   // Strong enough for every enemy of the road: they die before they strike.
   static void HandTheStrongCards(bool gems) {
     for (TCard& card : GameState.Hand) card.Exists = 0;
-    Hold(7, "菊", 9);
-    Hold(6, "菊", 9);
-    Hold(5, "宿", 9);
-    Hold(4, "宿", 9);
+    Hold(7, "菊"_sj, 9);
+    Hold(6, "菊"_sj, 9);
+    Hold(5, "宿"_sj, 9);
+    Hold(4, "宿"_sj, 9);
     if (gems) {
-      Hold(3, "珠", 1);
-      Hold(2, "珠", 1);
+      Hold(3, "珠"_sj, 1);
+      Hold(2, "珠"_sj, 1);
     }
     GameState.Player.HP = GameState.Player.Base.HPMax;
   }
@@ -135,7 +136,7 @@ TEST_F(WholeGameTest, TheCollectorOpensDoorsAndReachesTheLongEnding) {
   EXPECT_GE(Score(), 20);
   EXPECT_GT(collector.DoorsOpened(), 0);
   EXPECT_TRUE(Report().starts_with(
-      Utf8("【Nevira.report】【クリアージュ】 スコア" + std::to_string(Score()) + "点／Ending／1282歩／")))
+      Utf8("【Nevira.report】【クリアージュ】 スコア"_sj + std::to_string(Score()) + "点／Ending／1282歩／"_sj)))
       << Report();
 }
 
@@ -149,7 +150,7 @@ TEST_F(WholeGameTest, TheWalkerReachesTheShortEnding) {
   EXPECT_EQ(AllStages(), stages);
   EXPECT_EQ(kEndingNormalLabel, TakeStoryRequest());
   EXPECT_EQ(0, Score());
-  EXPECT_TRUE(Report().starts_with(Utf8("【Nevira.report】【クリア】 スコア0点／Ending／1282歩／"))) << Report();
+  EXPECT_TRUE(Report().starts_with(Utf8("【Nevira.report】【クリア】 スコア0点／Ending／1282歩／"_sj))) << Report();
 }
 
 }  // namespace

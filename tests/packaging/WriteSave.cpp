@@ -10,10 +10,11 @@
 #include "game/GameState.h"
 #include "game/NewGame.h"
 #include "game/Player.h"
+#include "platform/SjisLiteral.h"
 
 int main() {
   NewGame();
-  GameState.Hand[0] = BuildCard("記", 1, GameState.RoadEnd);
+  GameState.Hand[0] = BuildCard("記"_sj, 1, GameState.RoadEnd);
   RecalcPlayerBase();
   std::string result;
   TDrelSaveLoad::SaveBlock(&GameState, sizeof GameState, result);

@@ -2,14 +2,15 @@
 
 #include "platform/FontCache.h"
 #include "platform/FontFace.h"
+#include "platform/SjisLiteral.h"
 
 namespace {
 
 TEST(FontFace, GameFaceNamesChooseTheirEntries) {
-  EXPECT_STREQ(GameFaces()[ChooseFace("ＭＳ ゴシック")].Family, "IPAGothic");
-  EXPECT_STREQ(GameFaces()[ChooseFace("ＭＳ Ｐゴシック")].Family, "IPAPGothic");
-  EXPECT_STREQ(GameFaces()[ChooseFace("ＭＳ 明朝")].Family, "IPAMincho");
-  EXPECT_FALSE(GameFaces()[ChooseFace("ＭＳ Ｐゴシック")].FixedPitch);
+  EXPECT_STREQ(GameFaces()[ChooseFace("ＭＳ ゴシック"_sj)].Family, "IPAGothic");
+  EXPECT_STREQ(GameFaces()[ChooseFace("ＭＳ Ｐゴシック"_sj)].Family, "IPAPGothic");
+  EXPECT_STREQ(GameFaces()[ChooseFace("ＭＳ 明朝"_sj)].Family, "IPAMincho");
+  EXPECT_FALSE(GameFaces()[ChooseFace("ＭＳ Ｐゴシック"_sj)].FixedPitch);
   // Names the table does not know draw with the default face.
   EXPECT_EQ(ChooseFace("Arial"), 0u);
 }

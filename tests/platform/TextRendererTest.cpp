@@ -5,6 +5,7 @@
 #include "platform/FontCache.h"
 #include "platform/FontMetrics.h"
 #include "platform/RasterOps.h"
+#include "platform/SjisLiteral.h"
 #include "platform/SjisText.h"
 #include "platform/TextRenderer.h"
 
@@ -13,9 +14,9 @@ namespace {
 constexpr Pixel24 kWhite{255, 255, 255};
 constexpr Pixel24 kBlack{0, 0, 0};
 
-const std::string kGothic = "ＭＳ ゴシック";
-const std::string kPGothic = "ＭＳ Ｐゴシック";
-const std::string kMincho = "ＭＳ 明朝";
+const std::string kGothic = "ＭＳ ゴシック"_sj;
+const std::string kPGothic = "ＭＳ Ｐゴシック"_sj;
+const std::string kMincho = "ＭＳ 明朝"_sj;
 
 Raster White(int width, int height) {
   Raster raster(width, height);
@@ -78,9 +79,9 @@ TEST_P(FixedPitchWidth, FollowsTheCellGrid) {
 
 INSTANTIATE_TEST_SUITE_P(Cells, FixedPitchWidth,
                          ::testing::Values(WidthCase{"A", 16, false, 8}, WidthCase{"A", 25, false, 13},
-                                           WidthCase{"i", 25, false, 13}, WidthCase{"ｱ", 25, false, 13},
-                                           WidthCase{"あ", 25, false, 26}, WidthCase{"あ", 55, false, 56},
-                                           WidthCase{"AB", 25, true, 28}, WidthCase{"あ", 25, true, 27},
+                                           WidthCase{"i", 25, false, 13}, WidthCase{"ｱ"_sj, 25, false, 13},
+                                           WidthCase{"あ"_sj, 25, false, 26}, WidthCase{"あ"_sj, 55, false, 56},
+                                           WidthCase{"AB", 25, true, 28}, WidthCase{"あ"_sj, 25, true, 27},
                                            WidthCase{"v10", 25, true, 42}, WidthCase{"", 25, true, 0}));
 
 TEST(TextRenderer, ProportionalFaceHasGlyphWidths) {
@@ -96,7 +97,7 @@ TEST(TextRenderer, CellTopLeftIsThePosition) {
   const int face = cache.FaceFor(kGothic);
   ASSERT_GE(face, 0);
   for (int h : {16, 25, 64}) {
-    for (const char* text : {"H", "あ"}) {
+    for (const char* text : {"H", "あ"_sj}) {
       Raster raster = White(200, 120);
       DrawText(raster, 30, 20, text, {kGothic, h, false, kBlack});
       Box box = InkBox(raster);
@@ -114,8 +115,8 @@ TEST(TextRenderer, CellTopLeftIsThePosition) {
 TEST(TextRenderer, MovingThePositionMovesEveryPixel) {
   Raster near = White(120, 60);
   Raster far = White(120, 60);
-  DrawText(near, 2, 3, "漢A", {kMincho, 25, true, kBlack});
-  DrawText(far, 2 + 17, 3 + 9, "漢A", {kMincho, 25, true, kBlack});
+  DrawText(near, 2, 3, "漢A"_sj, {kMincho, 25, true, kBlack});
+  DrawText(far, 2 + 17, 3 + 9, "漢A"_sj, {kMincho, 25, true, kBlack});
   for (int y = 0; y + 9 < 60; ++y)
     for (int x = 0; x + 17 < 120; ++x) ASSERT_EQ(near.Row(y)[x], far.Row(y + 9)[x + 17]) << x << "," << y;
 }
@@ -126,9 +127,9 @@ TEST(TextRenderer, PenAdvancesByTheCell) {
     TextFont font{kGothic, 16, bold, kBlack};
     Raster together = White(80, 20);
     Raster apart = White(80, 20);
-    DrawText(together, 4, 2, "Aあ!", font);
+    DrawText(together, 4, 2, "Aあ!"_sj, font);
     DrawText(apart, 4, 2, "A", font);
-    DrawText(apart, 4 + 8 + (bold ? 1 : 0), 2, "あ", font);
+    DrawText(apart, 4 + 8 + (bold ? 1 : 0), 2, "あ"_sj, font);
     DrawText(apart, 4 + 24 + (bold ? 2 : 0), 2, "!", font);
     EXPECT_EQ(together, apart) << "bold " << bold;
   }
@@ -145,11 +146,11 @@ std::set<int> RedValues(const Raster& raster) {
 TEST(TextRenderer, BilevelUpTo16SmoothAbove) {
   for (const std::string& face : {kGothic, kPGothic, kMincho}) {
     Raster small = White(300, 40);
-    DrawText(small, 0, 0, "Nevira. 進みました。", {face, 16, false, {30, 60, 90}});
+    DrawText(small, 0, 0, "Nevira. 進みました。"_sj, {face, 16, false, {30, 60, 90}});
     EXPECT_EQ(RedValues(small), (std::set<int>{90, 255}));
     for (int h : {20, 25}) {
       Raster large = White(400, 40);
-      DrawText(large, 0, 0, "Nevira. 進みました。", {face, h, false, {30, 60, 90}});
+      DrawText(large, 0, 0, "Nevira. 進みました。"_sj, {face, h, false, {30, 60, 90}});
       EXPECT_GT(RedValues(large).size(), 10u) << h;
     }
   }
@@ -159,8 +160,8 @@ TEST(TextRenderer, BilevelUpTo16SmoothAbove) {
 TEST(TextRenderer, BoldIsADoubleStrike) {
   Raster regular = White(40, 20);
   Raster bold = White(40, 20);
-  DrawText(regular, 5, 2, "あ", {kGothic, 16, false, kBlack});
-  DrawText(bold, 5, 2, "あ", {kGothic, 16, true, kBlack});
+  DrawText(regular, 5, 2, "あ"_sj, {kGothic, 16, false, kBlack});
+  DrawText(bold, 5, 2, "あ"_sj, {kGothic, 16, true, kBlack});
   for (int y = 0; y < 20; ++y)
     for (int x = 1; x < 40; ++x) {
       bool inked = regular.Row(y)[x] == kBlack || regular.Row(y)[x - 1] == kBlack;
@@ -172,10 +173,10 @@ TEST(TextRenderer, BoldIsADoubleStrike) {
 TEST(TextRenderer, ClipsAtEveryEdge) {
   TextFont font{kGothic, 25, true, {0, 0, 200}};
   Raster reference = White(130, 100);
-  DrawText(reference, 30, 30, "あ漢", font);
+  DrawText(reference, 30, 30, "あ漢"_sj, font);
   for (Placement at : {Placement{-15, -12}, Placement{25, 15}, Placement{-40, 20}, Placement{30, -20}}) {
     Raster small = White(40, 30);
-    DrawText(small, at.x, at.y, "あ漢", font);
+    DrawText(small, at.x, at.y, "あ漢"_sj, font);
     for (int y = 0; y < 30; ++y)
       for (int x = 0; x < 40; ++x)
         ASSERT_EQ(small.Row(y)[x], reference.Row(y - at.y + 30)[x - at.x + 30]) << at.x << "," << at.y;

@@ -5,6 +5,7 @@
 
 #include "cards/CardCatalogue.h"
 #include "game/GameState.h"
+#include "platform/SjisLiteral.h"
 #include "shell/BoardInput.h"
 #include "shell/Input.h"
 #include "shell/Scenes.h"
@@ -23,7 +24,7 @@ class InputTest : public GameFolderTest {
   // A settled board with distinct cards in the hand: 攻, 防, 早, 流, 活, 心, 薬, Ｈ in slots 8 to 15.
   void EnterBoardWithDistinctHand() {
     EnterBoard();
-    const char* names[] = {"攻", "防", "早", "流", "活", "心", "薬", "Ｈ"};
+    const char* names[] = {"攻"_sj, "防"_sj, "早"_sj, "流"_sj, "活"_sj, "心"_sj, "薬"_sj, "Ｈ"_sj};
     for (int j = 0; j < kHandSize; ++j) Hold(j, names[j], 1);
     GameState.Player.HP = GameState.Player.Base.HPMax;
     RestAllCards();
@@ -59,7 +60,7 @@ TEST_F(InputTest, ADoubleClickOnTheTitleStartsTheGameAndGoesForward) {
   EXPECT_EQ(-7, GameState.Step);
   const std::vector<std::string> log = Log();
   ASSERT_LE(5u, log.size());
-  EXPECT_EQ(Lines({"はじまりはじまり。", "", "", "", "進みました。"}),
+  EXPECT_EQ(Lines({"はじまりはじまり。"_sj, "", "", "", "進みました。"_sj}),
             std::vector<std::string>(log.begin(), log.begin() + 5));
 }
 
@@ -80,7 +81,7 @@ TEST_F(InputTest, ASlowDragFromTheFirstToTheFourthSlotShiftsTheCardsBetween) {
   EXPECT_EQ(Slots[11], DragCard);
   HandleMouseUp();
   EXPECT_EQ(nullptr, DragCard);
-  EXPECT_EQ(Names({"防", "早", "流", "攻", "活", "心", "薬", "Ｈ"}), HandNames());
+  EXPECT_EQ(Names({"防"_sj, "早"_sj, "流"_sj, "攻"_sj, "活"_sj, "心"_sj, "薬"_sj, "Ｈ"_sj}), HandNames());
   // The displaced cards glide home, the dropped one too.
   EXPECT_TRUE(SettleBoard(Box()));
   for (int slot = 8; slot < 16; ++slot) EXPECT_EQ(HomeRects[slot].Left, Slots[slot]->Rect.Left) << slot;
@@ -93,7 +94,7 @@ TEST_F(InputTest, AFastDragExchangesOnlyWithTheSlotEntered) {
   HandleClick(false);
   HandleMouseMove(262, 390);
   HandleMouseUp();
-  EXPECT_EQ(Names({"流", "防", "早", "攻", "活", "心", "薬", "Ｈ"}), HandNames());
+  EXPECT_EQ(Names({"流"_sj, "防"_sj, "早"_sj, "攻"_sj, "活"_sj, "心"_sj, "薬"_sj, "Ｈ"_sj}), HandNames());
 }
 
 TEST_F(InputTest, ADragIntoAGapMovesTheCardThere) {
@@ -103,7 +104,7 @@ TEST_F(InputTest, ADragIntoAGapMovesTheCardThere) {
   HandleClick(false);
   HandleMouseMove(170, 390);
   HandleMouseUp();
-  EXPECT_EQ(Names({"-", "防", "攻", "流", "活", "心", "薬", "Ｈ"}), HandNames());
+  EXPECT_EQ(Names({"-", "防"_sj, "攻"_sj, "流"_sj, "活"_sj, "心"_sj, "薬"_sj, "Ｈ"_sj}), HandNames());
 }
 
 TEST_F(InputTest, DraggingOverTheRoadOrTheCurrentCardSwapsNothing) {
@@ -118,7 +119,7 @@ TEST_F(InputTest, DraggingOverTheRoadOrTheCurrentCardSwapsNothing) {
   MoveToSlot(16);
   MoveToSlot(2);
   HandleMouseUp();
-  EXPECT_EQ(Names({"攻", "防", "早", "流", "活", "心", "薬", "Ｈ"}), HandNames());
+  EXPECT_EQ(Names({"攻"_sj, "防"_sj, "早"_sj, "流"_sj, "活"_sj, "心"_sj, "薬"_sj, "Ｈ"_sj}), HandNames());
   for (int slot = 0; slot < kRoadSize; ++slot) EXPECT_EQ(road[slot], Utf8(GameState.Road[slot].Caption.view()));
   EXPECT_TRUE(SettleBoard(Box()));
   EXPECT_EQ(HomeRects[8].Top, Slots[8]->Rect.Top);
@@ -132,7 +133,7 @@ TEST_F(InputTest, ACardOverlappingVozByOnePixelIsThrownAway) {
   HandleMouseMove(560, 279);
   EXPECT_EQ(214, DragCard->Rect.Top);
   HandleMouseUp();
-  EXPECT_EQ(Names({"攻", "防", "早", "流", "活", "心", "薬", "Ｈ"}), HandNames());
+  EXPECT_EQ(Names({"攻"_sj, "防"_sj, "早"_sj, "流"_sj, "活"_sj, "心"_sj, "薬"_sj, "Ｈ"_sj}), HandNames());
   EXPECT_TRUE(Log().empty());
 
   ASSERT_TRUE(SettleBoard(Box()));
@@ -141,8 +142,8 @@ TEST_F(InputTest, ACardOverlappingVozByOnePixelIsThrownAway) {
   HandleMouseMove(560, 278);
   EXPECT_EQ(213, DragCard->Rect.Top);
   HandleMouseUp();
-  EXPECT_EQ(Lines({"[Ｈ]を廃棄しました。"}), Log());
-  EXPECT_EQ(Names({"-", "攻", "防", "早", "流", "活", "心", "薬"}), HandNames());
+  EXPECT_EQ(Lines({"[Ｈ]を廃棄しました。"_sj}), Log());
+  EXPECT_EQ(Names({"-", "攻"_sj, "防"_sj, "早"_sj, "流"_sj, "活"_sj, "心"_sj, "薬"_sj}), HandNames());
   EXPECT_FALSE(PictureHover);
 }
 
@@ -152,11 +153,11 @@ TEST_F(InputTest, PickingUpAndDroppingInPlaceDoesNothingAndADoubleClickUsesTheCa
   MoveToSlot(14);
   HandleClick(false);
   HandleMouseUp();
-  EXPECT_EQ(Names({"攻", "防", "早", "流", "活", "心", "薬", "Ｈ"}), HandNames());
+  EXPECT_EQ(Names({"攻"_sj, "防"_sj, "早"_sj, "流"_sj, "活"_sj, "心"_sj, "薬"_sj, "Ｈ"_sj}), HandNames());
   EXPECT_TRUE(Log().empty());
   HandleClick(true);
   HandleMouseUp();
-  EXPECT_EQ(Lines({"薬を塗った。ＨＰが3点回復した。"}), Log());
+  EXPECT_EQ(Lines({"薬を塗った。ＨＰが3点回復した。"_sj}), Log());
   EXPECT_EQ(4, GameState.Player.HP);
   EXPECT_EQ(0, GameState.Hand[6].Exists);
 }
@@ -164,11 +165,11 @@ TEST_F(InputTest, PickingUpAndDroppingInPlaceDoesNothingAndADoubleClickUsesTheCa
 TEST_F(InputTest, AClickOnTheCurrentCardActsOnIt) {
   EnterBoardWithDistinctHand();
   GameState.Hand[0].Exists = 0;
-  GameState.Current = BuildCard("剣", 2, GameState.RoadEnd);
+  GameState.Current = BuildCard("剣"_sj, 2, GameState.RoadEnd);
   GameState.Current.Rect = HomeRects[kCurrentSlot];
   MoveToSlot(kCurrentSlot);
   HandleClick(false);
-  EXPECT_EQ(Lines({"[剣v2]を拾いました。"}), Log());
+  EXPECT_EQ(Lines({"[剣v2]を拾いました。"_sj}), Log());
   EXPECT_EQ(0, GameState.Current.Exists);
 }
 
@@ -177,7 +178,7 @@ TEST_F(InputTest, DeathReturnsToTheTitleAtTheNextClick) {
   GameState.Player.HP = 0;
   MoveToEmptyBoard();
   HandleClick(false);
-  EXPECT_EQ(Lines({"死んでしまった。"}), Log());
+  EXPECT_EQ(Lines({"死んでしまった。"_sj}), Log());
   Tick();
   HandleClick(false);
   EXPECT_TRUE(InTitle);

@@ -12,6 +12,7 @@
 #include "game/Player.h"
 #include "game/Road.h"
 #include "game/Stages.h"
+#include "platform/SjisLiteral.h"
 #include "shell/BoardInput.h"
 #include "shell/Input.h"
 #include "shell/Scenes.h"
@@ -62,16 +63,16 @@ class PlayByMouseTest : public GameFolderTest {
     if (InStory) {
       HandleMouseMove(540, 30);
       HandleClick(false);
-    } else if (const int heal = HandSlotNamed("宿"); heal >= 0 && GameState.Player.HP <= 1) {
+    } else if (const int heal = HandSlotNamed("宿"_sj); heal >= 0 && GameState.Player.HP <= 1) {
       UseHandSlot(heal);
-    } else if (here && name == "門") {
+    } else if (here && name == "門"_sj) {
       ClickCurrent();
-    } else if (here && name == "扉" && GameState.Player.Boost.Money >= 2) {
+    } else if (here && name == "扉"_sj && GameState.Player.Boost.Money >= 2) {
       ClickCurrent();
       ++doorsOpened_;
-    } else if (const int coin = HandSlotNamed("銭"); here && name == "扉" && coin >= 0) {
+    } else if (const int coin = HandSlotNamed("銭"_sj); here && name == "扉"_sj && coin >= 0) {
       UseHandSlot(coin);
-    } else if (here && HandHasRoom(GameState.Hand) && (name == "銭" || (name == "石" && current.Level >= 1))) {
+    } else if (here && HandHasRoom(GameState.Hand) && (name == "銭"_sj || (name == "石"_sj && current.Level >= 1))) {
       ClickCurrent();
     } else {
       GoForward();
@@ -81,7 +82,7 @@ class PlayByMouseTest : public GameFolderTest {
 
   // Strong enough for every enemy of the road, with two gems for the long ending.
   static void HandTheStrongCards() {
-    const char* strong[] = {"珠", "珠", "宿", "宿", "菊", "菊"};
+    const char* strong[] = {"珠"_sj, "珠"_sj, "宿"_sj, "宿"_sj, "菊"_sj, "菊"_sj};
     for (TCard& card : GameState.Hand) card.Exists = 0;
     for (int j = 0; j < 6; ++j) Hold(j + 2, strong[j], j < 2 ? 1 : 9);
     GameState.Player.HP = GameState.Player.Base.HPMax;
@@ -137,7 +138,8 @@ TEST_F(PlayByMouseTest, AGameSavedNearTheGateIsLoadedAndPlayedToTheEnding) {
     Tick();
   }
   EXPECT_TRUE(InStory);
-  EXPECT_TRUE(Utf8(ReadFileBytes(NativePath("レポート.txt"))).starts_with(Utf8("【Nevira.report】【クリアージュ】")));
+  EXPECT_TRUE(
+      Utf8(ReadFileBytes(NativePath("レポート.txt"_sj))).starts_with(Utf8("【Nevira.report】【クリアージュ】"_sj)));
 }
 
 }  // namespace

@@ -4,11 +4,11 @@
 #include <vector>
 
 #include "cards/CardCatalogue.h"
-
 #include "engine/DrelTimer.h"
 #include "game/Flashes.h"
 #include "game/GameState.h"
 #include "platform/Clock.h"
+#include "platform/SjisLiteral.h"
 #include "platform/headless/HeadlessClock.h"
 #include "shell/BoardInput.h"
 #include "shell/Input.h"
@@ -38,10 +38,10 @@ class ScenesTest : public GameFolderTest {
 };
 
 TEST_F(ScenesTest, TheTitleFlickersEveryHundredMillisecondsAndTheStoryEveryFifty) {
-  EXPECT_EQ(9, FramesInASecondAfter({"タイトル"}));
+  EXPECT_EQ(9, FramesInASecondAfter({"タイトル"_sj}));
   EXPECT_TRUE(InTitle);
   // The story is entered from the board and keeps its pace.
-  EXPECT_EQ(19, FramesInASecondAfter({"タイトル", "メイン", "ストーリー"}));
+  EXPECT_EQ(19, FramesInASecondAfter({"タイトル"_sj, "メイン"_sj, "ストーリー"_sj}));
   EXPECT_TRUE(InStory);
 }
 
@@ -112,7 +112,7 @@ std::vector<std::string> StoryShown() {
 TEST_F(ScenesTest, AClickOnADoorOpensItsChapterOnTheFirstParagraphAndThenTheDoorSounds) {
   SetScene(kSceneTitle);
   HandleClick(false);
-  GameState.Current = BuildCard("扉", 1, GameState.RoadEnd);
+  GameState.Current = BuildCard("扉"_sj, 1, GameState.RoadEnd);
   GameState.Player.Boost.Money = 2;
   RestAllCards();
   ASSERT_TRUE(SettleBoard(Box()));
@@ -125,7 +125,7 @@ TEST_F(ScenesTest, AClickOnADoorOpensItsChapterOnTheFirstParagraphAndThenTheDoor
   ASSERT_FALSE(Sounds().empty());
   EXPECT_EQ(Utf8("dat\\open.wav"), Sounds().back());
   EXPECT_EQ(0, GameState.Player.Boost.Money);
-  EXPECT_SJIS_EQ("石", GameState.Current.Name.view());
+  EXPECT_SJIS_EQ("石"_sj, GameState.Current.Name.view());
   // The next click in the window tells the next paragraph.
   HandleMouseMove(300, 400);
   HandleClick(false);
@@ -136,7 +136,7 @@ TEST_F(ScenesTest, AClickOnADoorOpensItsChapterOnTheFirstParagraphAndThenTheDoor
 TEST_F(ScenesTest, TheGateOpensAnEndingThatCannotBeClosed) {
   SetScene(kSceneTitle);
   HandleClick(false);
-  GameState.Current = BuildCard("門", 1, GameState.RoadEnd);
+  GameState.Current = BuildCard("門"_sj, 1, GameState.RoadEnd);
   RestAllCards();
   ASSERT_TRUE(SettleBoard(Box()));
   MoveToSlot(kCurrentSlot);
@@ -154,7 +154,7 @@ TEST_F(ScenesTest, TheGateOpensAnEndingThatCannotBeClosed) {
 using ScenesDeathTest = ScenesTest;
 
 TEST_F(ScenesDeathTest, AnUnknownSceneIsAProgrammingError) {
-  EXPECT_DEATH(SetScene("メニュー"), "Assertion failure \\(UnitPaint");
+  EXPECT_DEATH(SetScene("メニュー"_sj), "Assertion failure \\(UnitPaint");
 }
 
 }  // namespace

@@ -1,13 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <array>
+#include <filesystem>
 #include <fstream>
 #include <vector>
 
-#include <array>
-#include <filesystem>
-
 #include "engine/DrelCrypt.h"
 #include "platform/RecordingAudio.h"
+#include "platform/SjisLiteral.h"
 #include "story/UnitStory.h"
 #include "support/TestSupport.h"
 
@@ -47,15 +47,15 @@ class UnitStoryTest : public ScratchFolderTest {
 
 const std::vector<std::string> kStory = {
     "@Stage0",
-    "零の一",
+    "零の一"_sj,
     "",
     "#stop",
     "@Stage3",
-    "三の一",
-    "三の二",
+    "三の一"_sj,
+    "三の二"_sj,
     "",
-    "#Wave 風.wav",
-    "三の三",
+    "#Wave 風.wav"_sj,
+    "三の三"_sj,
     "",
     "#stop",
     "@Stage4",
@@ -71,15 +71,15 @@ const std::vector<std::string> kStory = {
     "#stop",
     "@EndingNevira",
     "#Wave a.wav b.wav",
-    "消える",
+    "消える"_sj,
     "",
     "#stop",
     "@EndingNormal",
     "#Aurora 255 255 255 100",
-    "白",
+    "白"_sj,
     "",
     "#Aurora 0 0 256 0",
-    "見えない",
+    "見えない"_sj,
     "",
     "#stop",
 };
@@ -91,14 +91,14 @@ TEST_F(UnitStoryTest, DoorsTellTheirStageAParagraphAClick) {
   EXPECT_TRUE(InitStory());
   JumpTo(StageLabel(3));
   StoryClick();
-  EXPECT_EQ(Shown, (std::vector<std::string>{"三の一", "三の二"}));
+  EXPECT_EQ(Shown, (std::vector<std::string>{"三の一"_sj, "三の二"_sj}));
   EXPECT_TRUE(recording_->Played().empty());
   StoryClick();
-  EXPECT_EQ(Shown, (std::vector<std::string>{"三の三"}));
-  EXPECT_EQ(recording_->Played(), (std::vector<std::string>{"dat\\風.wav"}));
+  EXPECT_EQ(Shown, (std::vector<std::string>{"三の三"_sj}));
+  EXPECT_EQ(recording_->Played(), (std::vector<std::string>{"dat\\風.wav"_sj}));
   StoryClick();  // the stop: the window keeps the last paragraph
   StoryClick();
-  EXPECT_EQ(Shown, (std::vector<std::string>{"三の三"}));
+  EXPECT_EQ(Shown, (std::vector<std::string>{"三の三"_sj}));
 }
 
 TEST_F(UnitStoryTest, LongParagraphComesInPiecesOfSix) {
@@ -125,10 +125,10 @@ TEST_F(UnitStoryTest, AuroraTakesWholeNumbersUpToTwoFiftyFive) {
   InitStory();
   JumpTo(kEndingNormalLabel);
   StoryClick();
-  EXPECT_EQ(Shown, (std::vector<std::string>{"白"}));
+  EXPECT_EQ(Shown, (std::vector<std::string>{"白"_sj}));
   EXPECT_EQ(Auroras, (std::vector<std::array<int, 4>>{{255, 255, 255, 100}}));
   StoryClick();  // 256 is refused, and the section stops there
-  EXPECT_EQ(Shown, (std::vector<std::string>{"白"}));
+  EXPECT_EQ(Shown, (std::vector<std::string>{"白"_sj}));
   EXPECT_EQ(1u, Auroras.size());
 }
 
@@ -140,7 +140,7 @@ TEST_F(UnitStoryTest, MissingLabelKeepsThePlaceButClearsTheStop) {
   StoryClick();    // reaches the stop after 零の一
   JumpTo(StageLabel(9));  // no such section
   StoryClick();
-  EXPECT_EQ(Shown, (std::vector<std::string>{"三の一", "三の二"})) << "goes on after the last stop";
+  EXPECT_EQ(Shown, (std::vector<std::string>{"三の一"_sj, "三の二"_sj})) << "goes on after the last stop";
 }
 
 TEST_F(UnitStoryTest, WithoutAStoryFileTheWindowStaysSilent) {

@@ -20,6 +20,7 @@
 #include "game/Stages.h"
 #include "game/StoryRequest.h"
 #include "platform/RecordingAudio.h"
+#include "platform/SjisLiteral.h"
 #include "support/TestSupport.h"
 
 // The player stands on step, with the road ahead made as walking there would have made it.
@@ -45,7 +46,7 @@ class RulesTest : public ScratchFolderTest {
   void SetUp() override {
     ScratchFolderTest::SetUp();
     GameState = TGameState{};
-    GameState.Player.Name.assign("あなた");
+    GameState.Player.Name.assign("あなた"_sj);
     InBattle = false;
     Dead = false;
     Cleared = false;

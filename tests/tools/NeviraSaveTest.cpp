@@ -14,6 +14,7 @@
 #include "engine/Result.h"
 #include "game/GameState.h"
 #include "game/SaveImage.h"
+#include "platform/SjisLiteral.h"
 #include "support/RulesFixture.h"
 #include "support/TestSupport.h"
 
@@ -30,12 +31,12 @@ class NeviraSaveTest : public ScratchFolderTest {
   void SetUp() override {
     ScratchFolderTest::SetUp();
     GameState = TGameState{};
-    GameState.Player.Name.assign("あなた");
-    for (int i = 0; i < 8; ++i) AddToHand(GameState.Hand, BuildCard("Ｈ", 1, GameState.RoadEnd));
+    GameState.Player.Name.assign("あなた"_sj);
+    for (int i = 0; i < 8; ++i) AddToHand(GameState.Hand, BuildCard("Ｈ"_sj, 1, GameState.RoadEnd));
     RecalcPlayerBase();
     GameState.Player.HP = 8;
     StandAt(3);
-    GameState.Road[0] = BuildCard("犬", 1, GameState.RoadEnd);
+    GameState.Road[0] = BuildCard("犬"_sj, 1, GameState.RoadEnd);
     std::string result;
     TDrelSaveLoad::SaveBlock(&GameState, kGameStateSize, result);
     ASSERT_EQ(kSuccess, result);
@@ -64,8 +65,8 @@ TEST_F(NeviraSaveTest, CheckSaysWhetherTheGameWouldLoadTheFile) {
       {"valid.dat", valid_, 0, "would load"},
       {"long.dat", longer, 0, "50 bytes after it are ignored"},
       {"short.dat", valid_.substr(0, 4265), 1, "too short: 4265 bytes"},
-      {"short.dat", "", 1, "【エラー】ロード失敗"},
-      {"damaged.dat", damaged, 1, "【エラー】不正なデータ"},
+      {"short.dat", "", 1, "【エラー】ロード失敗"_sj},
+      {"damaged.dat", damaged, 1, "【エラー】不正なデータ"_sj},
       {"foreign.dat", std::string(5000, 'P'), 1, "check value does not match"},
   };
   for (const auto& c : cases) {
@@ -81,9 +82,9 @@ TEST_F(NeviraSaveTest, DumpShowsEveryFieldInUtf8) {
   WriteFileBytes("save.dat", valid_);
   const TRun run = Run("dump save.dat");
   EXPECT_EQ(0, run.Status) << run.Err;
-  for (const char* part : {"check value: holds", "Stage 1 (Stage1)", "Step 3", "RoadEnd 11", "Name \"あなた\" HP 8",
-                           "Base  Job \"\" HPMax 8 Attack 0", "Hand[7]", "Caption \"[Ｈ]\"", "Kind \"抱えると\"",
-                           "Text \"Ｈ2/2 攻1\"", "Rect Left 0 Top 0 Right 65 Bottom 110", "Current (empty"}) {
+  for (const char* part : {"check value: holds", "Stage 1 (Stage1)", "Step 3", "RoadEnd 11", "Name \"あなた\" HP 8"_sj,
+                           "Base  Job \"\" HPMax 8 Attack 0", "Hand[7]", "Caption \"[Ｈ]\""_sj, "Kind \"抱えると\""_sj,
+                           "Text \"Ｈ2/2 攻1\""_sj, "Rect Left 0 Top 0 Right 65 Bottom 110", "Current (empty"}) {
     EXPECT_NE(std::string::npos, run.Out.find(Utf8(part))) << Utf8(part) << "\n" << run.Out;
   }
 }
@@ -92,8 +93,8 @@ TEST_F(NeviraSaveTest, DumpAsJson) {
   WriteFileBytes("save.dat", valid_);
   const TRun run = Run("dump save.dat --json");
   EXPECT_EQ(0, run.Status) << run.Err;
-  EXPECT_EQ(0u, run.Out.find(Utf8("{\"Player\":{\"Name\":\"あなた\",\"HP\":8,"))) << run.Out;
-  EXPECT_NE(std::string::npos, run.Out.find(Utf8("\"Caption\":\"[犬]\"")));
+  EXPECT_EQ(0u, run.Out.find(Utf8("{\"Player\":{\"Name\":\"あなた\",\"HP\":8,"_sj))) << run.Out;
+  EXPECT_NE(std::string::npos, run.Out.find(Utf8("\"Caption\":\"[犬]\""_sj)));
   EXPECT_NE(std::string::npos, run.Out.find(",\"Stage\":1,\"Step\":3,\"RoadEnd\":11,\"Upgrade\":false}\n"));
 }
 
@@ -104,7 +105,7 @@ TEST_F(NeviraSaveTest, DumpOfADamagedFileShowsItButRefusesIt) {
   TRun run = Run("dump save.dat");
   EXPECT_EQ(1, run.Status);
   EXPECT_NE(std::string::npos, run.Out.find("check value: does NOT hold"));
-  EXPECT_NE(std::string::npos, run.Err.find(Utf8("不正なデータ")));
+  EXPECT_NE(std::string::npos, run.Err.find(Utf8("不正なデータ"_sj)));
 
   WriteFileBytes("save.dat", valid_.substr(0, 1000));
   run = Run("dump save.dat --json");

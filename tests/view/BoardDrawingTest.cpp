@@ -6,6 +6,7 @@
 #include "cards/Character.h"
 #include "game/Flashes.h"
 #include "game/StageTexts.h"
+#include "platform/SjisLiteral.h"
 #include "view/CardImages.h"
 #include "view/Layout.h"
 #include "view/StatusLines.h"
@@ -37,7 +38,7 @@ TPixel Highlighted(TPixel p) { return MakePixel(255, p.Green * 7 / 8, p.Blue * 7
 }  // namespace
 
 TEST_F(BoardDrawing_, CardsGlideAFifthOfTheWayHomeAndArrive) {
-  TCard& card = Put(8, "薬", 1);
+  TCard& card = Put(8, "薬"_sj, 1);
   ResetCardRect(card);  // from the top-left corner to (5, 335)
   const std::vector<int> lefts = {1, 2, 3, 4, 5};
   const std::vector<int> tops = {67,  121, 164, 199, 227, 249, 267, 281, 292, 301, 308,
@@ -52,7 +53,7 @@ TEST_F(BoardDrawing_, CardsGlideAFifthOfTheWayHomeAndArrive) {
     EXPECT_EQ(At(card.Rect.Left + 64, card.Rect.Top + 109), FaceAt(card, card.Rect.Left + 64, card.Rect.Top + 109));
   }
   // From the right edge, as a new road card enters.
-  TCard& entering = Put(6, "犬", 1);
+  TCard& entering = Put(6, "犬"_sj, 1);
   entering.Rect = {605, 5, 670, 115};
   const std::vector<int> entry = {575, 551, 531, 515, 503, 493, 485, 479, 474, 470,
                                   467, 464, 462, 460, 459, 458, 457, 456, 455, 455};
@@ -63,7 +64,7 @@ TEST_F(BoardDrawing_, CardsGlideAFifthOfTheWayHomeAndArrive) {
 }
 
 TEST_F(BoardDrawing_, TheDraggedCardStaysWhereTheMouseHoldsIt) {
-  TCard& card = Put(9, "剣", 1);
+  TCard& card = Put(9, "剣"_sj, 1);
   card.Rect = {200, 250, 265, 360};
   DragCard = &card;
   DrawBoard();
@@ -72,15 +73,15 @@ TEST_F(BoardDrawing_, TheDraggedCardStaysWhereTheMouseHoldsIt) {
 }
 
 TEST_F(BoardDrawing_, MovingCardsLieOverRestingOnesAndTheDraggedCardOverAll) {
-  TCard& resting = Put(9, "犬", 1);    // a threat: blue
-  TCard& moving = Put(8, "薬", 1);     // an item: grey; slot 8 comes first in slot order
+  TCard& resting = Put(9, "犬"_sj, 1);  // a threat: blue
+  TCard& moving = Put(8, "薬"_sj, 1);   // an item: grey; slot 8 comes first in slot order
   moving.Rect = {140, 335, 205, 445};  // gliding home to (5, 335) over the resting card at (80, 335)
   DrawBoard();
   ASSERT_EQ(moving.Rect.Left, 113);
   EXPECT_EQ(At(130, 400), FaceAt(moving, 130, 400));
   EXPECT_NE(At(130, 400), FaceAt(resting, 130, 400));
 
-  TCard& dragged = Put(10, "穴", 1);  // a situation: yellow
+  TCard& dragged = Put(10, "穴"_sj, 1);  // a situation: yellow
   dragged.Rect = {60, 380, 125, 490};
   DragCard = &dragged;
   moving.Rect = {140, 335, 205, 445};
@@ -90,8 +91,8 @@ TEST_F(BoardDrawing_, MovingCardsLieOverRestingOnesAndTheDraggedCardOverAll) {
 }
 
 TEST_F(BoardDrawing_, TheCardUnderTheMouseGlowsRedUnlessACardIsDragged) {
-  TCard& road = Put(2, "宿", 1);
-  TCard& hand = Put(12, "盾", 1);
+  TCard& road = Put(2, "宿"_sj, 1);
+  TCard& hand = Put(12, "盾"_sj, 1);
   MouseAt(160, 50);
   DrawBoard();
   EXPECT_EQ(HoverCard, &road);
@@ -106,8 +107,8 @@ TEST_F(BoardDrawing_, TheCardUnderTheMouseGlowsRedUnlessACardIsDragged) {
 }
 
 TEST_F(BoardDrawing_, StruckCardsShowAsBlackBlocksForOneDrawing) {
-  TCard& current = Put(16, "狼", 2);
-  TCard& road = Put(0, "犬", 1);
+  TCard& current = Put(16, "狼"_sj, 2);
+  TCard& road = Put(0, "犬"_sj, 1);
   MouseAt(20, 20);
   DrawBoard();
   FlashCurrentCard();
@@ -123,7 +124,7 @@ TEST_F(BoardDrawing_, StruckCardsShowAsBlackBlocksForOneDrawing) {
 }
 
 TEST_F(BoardDrawing_, AStrikeOnThePlayerShowsOneWhiteFrameThenTheBoard) {
-  Put(16, "狼", 2);
+  Put(16, "狼"_sj, 2);
   DrawUntilRest();
   const int frames = box_.FramesCopied();
   NeedRedraw = false;
@@ -142,8 +143,8 @@ TEST_F(BoardDrawing_, AStrikeOnThePlayerShowsOneWhiteFrameThenTheBoard) {
 }
 
 TEST_F(BoardDrawing_, TheDeadSeeEverythingThroughRed) {
-  Put(16, "狼", 2);
-  Put(8, "薬", 1);
+  Put(16, "狼"_sj, 2);
+  Put(8, "薬"_sj, 1);
   MouseAt(10, 340);
   DrawUntilRest();
   const std::vector<TPixel> alive = Frame();
@@ -163,7 +164,7 @@ TEST_F(BoardDrawing_, TheCompanionShowsWhatIsAboutToHappen) {
   };
   const Case cases[] = {{false, false, 0}, {true, false, 1}, {false, true, 2}, {true, true, 3}};
   for (const Case& c : cases) {
-    TCard& card = Put(8, "薬", 1);
+    TCard& card = Put(8, "薬"_sj, 1);
     // overlapping the picture by its first column only
     card.Rect = c.dragOver ? TCardRect{467, 100, 532, 210} : TCardRect{466, 100, 531, 210};
     DragCard = &card;
@@ -181,7 +182,7 @@ TEST_F(BoardDrawing_, TheCompanionShowsWhatIsAboutToHappen) {
 }
 
 TEST_F(BoardDrawing_, StatusBandsAreTintedTowardTheirTextColour) {
-  const TCard& road = Put(3, "薬", 2);
+  const TCard& road = Put(3, "薬"_sj, 2);
   MouseAt(240, 50);  // an item on the road: the upper line is red
   DrawBoard();
   ASSERT_EQ(HoverCard, &road);
@@ -192,24 +193,24 @@ TEST_F(BoardDrawing_, StatusBandsAreTintedTowardTheirTextColour) {
   for (int y = 120; y < 140; ++y) EXPECT_EQ(At(3, y), tinted(BackgroundAt(3, y), PixelRed)) << y;
   for (int y = 310; y < 330; ++y) EXPECT_EQ(At(3, y), tinted(BackgroundAt(3, y), PixelBlack)) << y;
   InBattle = true;
-  Put(16, "犬", 1);
+  Put(16, "犬"_sj, 1);
   MouseAt(300, 250);
   DrawBoard();
   for (int y = 120; y < 140; ++y) EXPECT_EQ(At(3, y), tinted(BackgroundAt(3, y), PixelBlue)) << y;
 }
 
 TEST_F(BoardDrawing_, StatusLineTexts) {
-  TCard& roadItem = Put(0, "薬", 2);
-  TCard& roadThreat = Put(1, "犬", 1);
-  TCard& handItem = Put(8, "薬", 2);
+  TCard& roadItem = Put(0, "薬"_sj, 2);
+  TCard& roadThreat = Put(1, "犬"_sj, 1);
+  TCard& handItem = Put(8, "薬"_sj, 2);
   GameState.Stage = 0;
   GameState.Step = -8;
-  EXPECT_EQ(Utf8(CardLine(roadItem).Text), Utf8(std::string(roadItem.Caption.view()) + "【使うと】ＨＰが6回復 (" +
-                                                std::to_string(roadItem.Price) + "銭)"));
+  EXPECT_EQ(Utf8(CardLine(roadItem).Text), Utf8(std::string(roadItem.Caption.view()) + "【使うと】ＨＰが6回復 ("_sj +
+                                                std::to_string(roadItem.Price) + "銭)"_sj));
   EXPECT_EQ(CardLine(roadItem).Colour, PixelRed);
-  EXPECT_EQ(Utf8(CardLine(handItem).Text), Utf8(std::string(handItem.Caption.view()) + "【使うと】ＨＰが6回復"));
-  EXPECT_EQ(Utf8(CardLine(roadThreat).Text).find("銭)"), std::string::npos);
-  EXPECT_EQ(Utf8(RoadLine().Text), Utf8("Stage0／仕方ないから歩き出す [-8/0歩]"));
+  EXPECT_EQ(Utf8(CardLine(handItem).Text), Utf8(std::string(handItem.Caption.view()) + "【使うと】ＨＰが6回復"_sj));
+  EXPECT_EQ(Utf8(CardLine(roadThreat).Text).find("銭)"_sj), std::string::npos);
+  EXPECT_EQ(Utf8(RoadLine().Text), Utf8("Stage0／仕方ないから歩き出す [-8/0歩]"_sj));
   EXPECT_EQ(RoadLine().Colour, PixelBlack);
 
   struct Case {
@@ -221,8 +222,8 @@ TEST_F(BoardDrawing_, StatusLineTexts) {
     std::string upper;
   };
   const std::string player = Utf8(CharacterStatusText(GameState.Player));
-  const std::string road = Utf8("Stage0／仕方ないから歩き出す [-8/0歩]");
-  Put(16, "狼", 1);
+  const std::string road = Utf8("Stage0／仕方ないから歩き出す [-8/0歩]"_sj);
+  Put(16, "狼"_sj, 1);
   const std::string foe = Utf8(CharacterStatusText(GameState.Current.Foe));
   const Case cases[] = {
       {"nothing", 300, 250, false, false, player, road},
@@ -244,12 +245,12 @@ TEST_F(BoardDrawing_, StatusLineTexts) {
 }
 
 TEST_F(BoardDrawing_, TheLogAndStatusLinesRememberedGiveTheSamePixelsAsDrawnAfresh) {
-  Put(16, "狼", 2);
-  Put(8, "薬", 2);
-  Put(9, "剣", 1);
-  Put(3, "宿", 1);
-  AddMessage("進みました。");
-  AddMessage("狼が現れた！");
+  Put(16, "狼"_sj, 2);
+  Put(8, "薬"_sj, 2);
+  Put(9, "剣"_sj, 1);
+  Put(3, "宿"_sj, 1);
+  AddMessage("進みました。"_sj);
+  AddMessage("狼が現れた！"_sj);
   MouseAt(10, 340);  // the hand card: its line below, the road above
   DrawUntilRest();
   const std::vector<TPixel> handHover = Frame();

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "cards/CardOperations.h"
+#include "platform/SjisLiteral.h"
 #include "view/CardImages.h"
 #include "view/ViewFixture.h"
 
@@ -26,8 +27,9 @@ class CardImages_ : public ViewTest {
 };
 
 // Seventeen different cards, one in every slot.
-const char* const kSeventeen[kSlotCount] = {"犬", "鴉", "亀", "穴", "爆", "酸", "宿", "扉", "薬",
-                                            "剣", "槍", "盾", "攻", "防", "早", "Ｈ", "狼"};
+const char* const kSeventeen[kSlotCount] = {"犬"_sj, "鴉"_sj, "亀"_sj, "穴"_sj, "爆"_sj, "酸"_sj,
+                                            "宿"_sj, "扉"_sj, "薬"_sj, "剣"_sj, "槍"_sj, "盾"_sj,
+                                            "攻"_sj, "防"_sj, "早"_sj, "Ｈ"_sj, "狼"_sj};
 
 }  // namespace
 
@@ -48,28 +50,28 @@ TEST_F(CardImages_, EveryDistinctCardIsPaintedOnceAndMovingOnePaintsNothing) {
 }
 
 TEST_F(CardImages_, NameAndLevelTogetherMakeTheKey) {
-  Put(8, "薬", 1);
-  Put(9, "薬", 1);
-  Put(10, "薬", 3);
+  Put(8, "薬"_sj, 1);
+  Put(9, "薬"_sj, 1);
+  Put(10, "薬"_sj, 3);
   DrawBoard();
   const std::vector<Key> keys = Keys();
-  EXPECT_EQ(keys[0], Key(Utf8("薬"), 1));
-  EXPECT_EQ(keys[1], Key(Utf8("薬"), 3));
+  EXPECT_EQ(keys[0], Key(Utf8("薬"_sj), 1));
+  EXPECT_EQ(keys[1], Key(Utf8("薬"_sj), 3));
   for (std::size_t i = 2; i < keys.size(); ++i) EXPECT_EQ(keys[i], Key("", 0)) << i;
 }
 
 TEST_F(CardImages_, AnEntryNoCardOnTheBoardNeedsIsTheFirstReused) {
-  Put(0, "犬", 1);
-  Put(1, "鴉", 1);
-  Put(2, "亀", 1);
+  Put(0, "犬"_sj, 1);
+  Put(1, "鴉"_sj, 1);
+  Put(2, "亀"_sj, 1);
   DrawBoard();
   GameState.Road[1].Exists = 0;  // the crow left the board
-  Put(3, "狼", 2);
+  Put(3, "狼"_sj, 2);
   DrawBoard();
   const std::vector<Key> keys = Keys();
-  EXPECT_EQ(keys[0], Key(Utf8("犬"), 1));
-  EXPECT_EQ(keys[1], Key(Utf8("狼"), 2));
-  EXPECT_EQ(keys[2], Key(Utf8("亀"), 1));
+  EXPECT_EQ(keys[0], Key(Utf8("犬"_sj), 1));
+  EXPECT_EQ(keys[1], Key(Utf8("狼"_sj), 2));
+  EXPECT_EQ(keys[2], Key(Utf8("亀"_sj), 1));
   EXPECT_EQ(keys[3], Key("", 0));
 }
 
@@ -79,11 +81,11 @@ TEST_F(CardImages_, FacesAreShadedInTheColourOfTheirKind) {
     TPixel (*face)(int v);
   };
   const Case cases[] = {
-      {"穴", [](int v) { return MakePixel(v, v, 0); }},          // 状況
-      {"犬", [](int v) { return MakePixel(v / 2, v / 2, v); }},  // 脅威
-      {"扉", [](int v) { return MakePixel(v / 2, v, v / 2); }},  // 認識
-      {"薬", [](int v) { return MakePixel(v, v, v); }},          // 使うと
-      {"Ｈ", [](int v) { return MakePixel(v, v, v); }},          // 抱えると
+      {"穴"_sj, [](int v) { return MakePixel(v, v, 0); }},          // 状況
+      {"犬"_sj, [](int v) { return MakePixel(v / 2, v / 2, v); }},  // 脅威
+      {"扉"_sj, [](int v) { return MakePixel(v / 2, v, v / 2); }},  // 認識
+      {"薬"_sj, [](int v) { return MakePixel(v, v, v); }},          // 使うと
+      {"Ｈ"_sj, [](int v) { return MakePixel(v, v, v); }},          // 抱えると
   };
   for (const Case& c : cases) {
     TCard card = BuildCard(c.name, 1, GameState.RoadEnd);
@@ -112,7 +114,7 @@ TEST_F(CardImages_, LevelLabelsStandRightOfColumn33UpToLevel9AndFromColumn19From
   };
   const Case cases[] = {{0, 33, 64}, {2, 33, 64}, {9, 33, 64}, {10, 19, 64}, {99, 19, 64}};
   for (const Case& c : cases) {
-    GameState.Current = BuildCard("薬", c.level, GameState.RoadEnd);
+    GameState.Current = BuildCard("薬"_sj, c.level, GameState.RoadEnd);
     const TDrelBitmap& image = *RenderCardImage(Cache(), GameState.Current).Image;
     int left = 65;
     int right = -1;
@@ -131,10 +133,10 @@ TEST_F(CardImages_, LevelLabelsStandRightOfColumn33UpToLevel9AndFromColumn19From
 }
 
 TEST_F(CardImages_, ProgrammingErrors) {
-  GameState.Current = BuildCard("薬", 1, GameState.RoadEnd);
+  GameState.Current = BuildCard("薬"_sj, 1, GameState.RoadEnd);
   GameState.Current.Level = 100;
   EXPECT_DEATH(RenderCardImage(Cache(), GameState.Current), "Assertion failure \\(UnitPaint");
-  GameState.Current = BuildCard("薬", 1, GameState.RoadEnd);
+  GameState.Current = BuildCard("薬"_sj, 1, GameState.RoadEnd);
   GameState.Current.Exists = 0;
   EXPECT_DEATH(RenderCardImage(Cache(), GameState.Current), "Assertion failure \\(UnitPaint");
 }

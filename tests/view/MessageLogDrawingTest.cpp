@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "platform/SjisLiteral.h"
 #include "view/MessageLogDrawing.h"
 #include "view/ViewFixture.h"
 
@@ -70,7 +71,7 @@ TEST_F(MessageLogDrawing_, NewLinesRiseIntoViewAsTheScrollDecays) {
   EXPECT_EQ(FirstInkedRow(140), -1) << "five empty lines";
   AddMessage("");
   AddMessage("");
-  AddMessage("■■■■");
+  AddMessage("■■■■"_sj);
   ASSERT_EQ(ScrollOffset, 84);
   const std::vector<int> offsets = {63, 47, 35, 26, 19, 14, 10, 7, 5, 3, 2, 1, 0};
   std::vector<int> inked;
@@ -92,13 +93,13 @@ TEST_F(MessageLogDrawing_, NewLinesRiseIntoViewAsTheScrollDecays) {
 }
 
 TEST_F(MessageLogDrawing_, TheLatestBatchIsBlackAndOlderLinesGrey) {
-  AddMessage("一行目です");
-  AddMessage("二行目です");
+  AddMessage("一行目です"_sj);
+  AddMessage("二行目です"_sj);
   DrawUntilRest();
   // both lines of the batch are black
   EXPECT_EQ(DarkestByte(228, 254), 0);
   EXPECT_EQ(DarkestByte(256, 282), 0);
-  AddMessage("三行目です");
+  AddMessage("三行目です"_sj);
   DrawUntilRest();
   EXPECT_EQ(DarkestByte(200, 226), 127);
   EXPECT_EQ(DarkestByte(228, 254), 127);
@@ -107,12 +108,12 @@ TEST_F(MessageLogDrawing_, TheLatestBatchIsBlackAndOlderLinesGrey) {
 }
 
 TEST_F(MessageLogDrawing_, AFifthLinePeeksInFromAboveWhileTheLogRises) {
-  for (const char* line : {"一", "二", "三", "四"}) AddMessage(line);
+  for (const char* line : {"一"_sj, "二"_sj, "三"_sj, "四"_sj}) AddMessage(line);
   DrawUntilRest();
   EXPECT_EQ(FirstInkedRow(140), FirstInkedRow(172)) << "the top fade shows no ink at rest";
-  AddMessage("五");
-  AddMessage("六");
-  AddMessage("七");
+  AddMessage("五"_sj);
+  AddMessage("六"_sj);
+  AddMessage("七"_sj);
   DrawBoard();  // 63
   DrawBoard();  // 47
   DrawBoard();  // 35

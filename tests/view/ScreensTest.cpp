@@ -3,6 +3,7 @@
 #include <set>
 #include <vector>
 
+#include "platform/SjisLiteral.h"
 #include "view/ViewFixture.h"
 
 namespace {
@@ -115,7 +116,7 @@ TEST_F(Screens_, EndingsHaveNoCloseButton) {
 TEST_F(Screens_, StoryTextShowsUpToSixLinesOnBlack) {
   PaintAurora(0, 0, 0, 0);
   ClearStoryLines();
-  const char* lines[] = {"一行目", "二行目", "三行目", "四行目", "五行目", "六行目"};
+  const char* lines[] = {"一行目"_sj, "二行目"_sj, "三行目"_sj, "四行目"_sj, "五行目"_sj, "六行目"_sj};
   for (const char* line : lines) AddStoryLine(line);
   DrawStoryText();
   EXPECT_EQ(StoryLineCount, 6);
@@ -137,7 +138,7 @@ TEST_F(Screens_, StoryTextShowsUpToSixLinesOnBlack) {
   DrawStoryFrame();
   EXPECT_EQ(At(5, 305), PixelBlack);
 
-  EXPECT_DEATH(AddStoryLine("七行目"), "Assertion failure \\(UnitPaint");
+  EXPECT_DEATH(AddStoryLine("七行目"_sj), "Assertion failure \\(UnitPaint");
   ClearStoryLines();
   DrawStoryText();
   for (int y = 300; y < 450; ++y)
@@ -145,10 +146,10 @@ TEST_F(Screens_, StoryTextShowsUpToSixLinesOnBlack) {
 }
 
 TEST_F(Screens_, AStoryParagraphReplacesTheOneOnShow) {
-  ShowStoryParagraph({"一行目", "二行目", "三行目"});
-  ShowStoryParagraph({"次の段落"});
+  ShowStoryParagraph({"一行目"_sj, "二行目"_sj, "三行目"_sj});
+  ShowStoryParagraph({"次の段落"_sj});
   ASSERT_EQ(StoryLineCount, 1);
-  EXPECT_SJIS_EQ("次の段落", StoryLines[0]);
+  EXPECT_SJIS_EQ("次の段落"_sj, StoryLines[0]);
   int inkFirst = 0;
   for (int y = 316; y < 334; ++y)
     for (int x = 0; x < 600; ++x) inkFirst += At(x, y) != PixelBlack;

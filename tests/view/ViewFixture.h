@@ -17,6 +17,7 @@
 #include "game/MessageLog.h"
 #include "platform/BmpWriter.h"
 #include "platform/PaintBox.h"
+#include "platform/SjisLiteral.h"
 #include "support/TestSupport.h"
 #include "view/BoardState.h"
 #include "view/Pictures.h"
@@ -28,7 +29,7 @@ class ViewTest : public ScratchFolderTest {
     ScratchFolderTest::SetUp();
     CopyGamePictures();
     GameState = TGameState{};
-    GameState.Player.Name.assign("あなた");
+    GameState.Player.Name.assign("あなた"_sj);
     InBattle = false;
     Dead = false;
     Cleared = false;
