@@ -12,7 +12,7 @@ constexpr const char* kUnit = "UnitCard";
 
 // What a held card adds to the player while it lies in the hand.
 struct TBonusValues {
-  std::string_view Job = "";
+  std::string_view Job{};  // none
   std::int32_t HPMax = 0;
   std::int32_t Attack = 0;
   std::int32_t Defense = 0;

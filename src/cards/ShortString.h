@@ -20,7 +20,8 @@ struct ShortString {
   void assign(std::string_view text) {
     const std::size_t size = std::min(text.size(), N);
     Length = static_cast<std::uint8_t>(size);
-    std::memcpy(Storage, text.data(), size);
+    // An empty view may hold no pointer at all, which memcpy must not be given.
+    if (size > 0) std::memcpy(Storage, text.data(), size);
     std::memset(Storage + size, 0, N - size);
   }
 

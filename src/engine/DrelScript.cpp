@@ -58,7 +58,8 @@ void TDrelScript::LoadLines(const std::string& fileName, std::span<const std::st
     if (IsLabelAt(words.front(), 1)) {
       line = words.front();
       if (!labels.emplace(line, i).second) {
-        result = kErrorTag + "ラベル重複："_sj + line + "\r\nin " + fileName;
+        result = kErrorTag;
+        result.append("ラベル重複："_sj).append(line).append("\r\nin ").append(fileName);
         return;
       }
     }

@@ -26,7 +26,7 @@ void TDrelScript::RunScript(std::string& text, std::string& result) {
     }
     if (TDrelScriptCommand::IsCommandWord(words.front(), "#goto")) {
       if (words.size() < 2) {
-        result = InScript(kErrorTag + "不正な#goto："_sj + line);
+        result = InScript(std::string(kErrorTag).append("不正な#goto："_sj).append(line));
         stopped_ = true;
         return;
       }

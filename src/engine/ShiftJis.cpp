@@ -17,7 +17,8 @@ class TConverter {
   TConverter(const TConverter&) = delete;
   TConverter& operator=(const TConverter&) = delete;
 
-  bool IsOpen() const { return cd_ != reinterpret_cast<iconv_t>(-1); }
+  // iconv_open's failure value is (iconv_t)-1.
+  bool IsOpen() const { return cd_ != reinterpret_cast<iconv_t>(-1); }  // NOLINT(performance-no-int-to-ptr)
 
   // Converts the whole input; lenient mode replaces each undecodable input byte with "?".
   std::optional<std::string> Convert(std::string_view in, bool lenient) {

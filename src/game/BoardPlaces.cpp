@@ -19,7 +19,8 @@ constexpr TCardRect HomeInBand(int bandTop, int j) {
 constexpr std::array<TCardRect, kSlotCount> MakeHomeRects() {
   std::array<TCardRect, kSlotCount> homes{};
   for (int j = 0; j < kRoadSize; ++j) homes[static_cast<std::size_t>(j)] = HomeInBand(kRoadTop, j);
-  for (int j = 0; j < kHandSize; ++j) homes[static_cast<std::size_t>(kFirstHandSlot + j)] = HomeInBand(kHandTop, j);
+  for (int j = 0; j < kHandSize; ++j)
+    homes[static_cast<std::size_t>(kFirstHandSlot) + static_cast<std::size_t>(j)] = HomeInBand(kHandTop, j);
   homes[kCurrentSlot] = kCurrentHome;
   return homes;
 }

@@ -37,7 +37,7 @@ PairTable BuildPairTable() {
   PairTable table;
   table.fill(kUnknownDouble);
   iconv_t cd = iconv_open("UTF-32LE", "CP932");
-  if (cd == reinterpret_cast<iconv_t>(-1)) return table;
+  if (cd == reinterpret_cast<iconv_t>(-1)) return table;  // NOLINT(performance-no-int-to-ptr): iconv's failure value
   for (unsigned lead = 0x81; lead <= 0xFC; ++lead) {
     if (!IsLead(static_cast<unsigned char>(lead))) continue;
     for (unsigned trail = 0x40; trail <= 0xFC; ++trail)

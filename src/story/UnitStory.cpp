@@ -35,9 +35,10 @@ bool ReadColourValue(const std::string& word, int& value) {
 // "#Aurora red green blue rate": the story window's colour from here on.
 void AuroraCommand(const std::vector<std::string>& words, std::string& result) {
   int values[4];
-  for (int i = 0; i < 4; ++i) {
-    if (!ReadColourValue(words[static_cast<std::size_t>(i + 1)], values[i])) {
-      result = kErrorTag + "#Auroraの値は0から255の整数です："_sj + words[static_cast<std::size_t>(i + 1)];
+  for (std::size_t i = 0; i < 4; ++i) {
+    const std::string& word = words[i + 1];
+    if (!ReadColourValue(word, values[i])) {
+      result = std::string(kErrorTag).append("#Auroraの値は0から255の整数です："_sj).append(word);
       return;
     }
   }

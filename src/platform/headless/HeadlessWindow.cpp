@@ -12,15 +12,15 @@ FramePresenter* GameWindowPresenter() { return nullptr; }
 
 namespace {
 
-bool fullScreen = false;
+bool fullScreenShown = false;
 
 }  // namespace
 
-void SetWindowOptions(const TWindowOptions& options) { fullScreen = options.FullScreen; }
+void SetWindowOptions(const TWindowOptions& options) { fullScreenShown = options.FullScreen; }
 
-void SetFullScreen(bool on) { fullScreen = on; }
+void SetFullScreen(bool fullScreen) { fullScreenShown = fullScreen; }
 
-bool FullScreen() { return fullScreen; }
+bool FullScreen() { return fullScreenShown; }
 
 void ShowCaptionFor(const std::string&, int) {}
 
