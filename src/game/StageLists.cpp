@@ -1,9 +1,11 @@
 #include "game/StageLists.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "engine/Assert.h"
 #include "engine/Random.h"
+#include "game/CardEntry.h"
 #include "game/Stages.h"
 #include "platform/SjisLiteral.h"
 
@@ -111,3 +113,21 @@ TCardList SituationList(int stage) { return Row(kSituation, 1, stage); }
 TCardList JobList(int stage) { return Row(kJob, 1, stage); }
 
 TCardList InnList() { return kInn; }
+
+std::vector<std::string_view> RoadCardNames() {
+  std::vector<std::string_view> names;
+  auto add = [&names](std::string_view name) {
+    if (std::find(names.begin(), names.end(), name) == names.end()) names.push_back(name);
+  };
+  for (const TStageRows* rows : {&kHeld, &kUse, &kThreat, &kSituation, &kJob}) {
+    for (const auto& row : *rows) {
+      for (std::string_view spec : row) add(ParseCardSpec(spec).Name);
+    }
+  }
+  for (const auto* list : {&kFinalMasters, &kFinalReturns, &kInn}) {
+    for (std::string_view spec : *list) add(ParseCardSpec(spec).Name);
+  }
+  add(kDoorCard);
+  add(kGateCard);
+  return names;
+}

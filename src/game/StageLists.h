@@ -4,8 +4,15 @@
 
 #include <span>
 #include <string_view>
+#include <vector>
+
+#include "platform/SjisLiteral.h"
 
 using TCardList = std::span<const std::string_view>;
+
+// Each stage ends at a door whose level is the stage, and the road at the gate.
+inline constexpr std::string_view kDoorCard = "扉"_sj;
+inline constexpr std::string_view kGateCard = "門"_sj;
 
 // Stages 0 to 10.
 TCardList HeldList(int stage);
@@ -16,3 +23,6 @@ TCardList SituationList(int stage);
 TCardList JobList(int stage);
 // Every stage has the inn.
 TCardList InnList();
+// Every card the road can give, each name once: the cards of every list of every stage (the final
+// stage's two threat lists both), the inn, the doors and the gate.
+std::vector<std::string_view> RoadCardNames();

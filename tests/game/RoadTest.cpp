@@ -177,6 +177,24 @@ TEST_F(RoadTest, MathematiciansTooButNoOtherJob) {
   EXPECT_EQ(Specs("銭2"_sj), CardsSeenAt(35, 20));
 }
 
+TEST_F(RoadTest, TheRoadGivesTheCardsItNamesAndNoOthers) {
+  std::set<std::string> seen;
+  for (std::int32_t step = -7; step <= kGateStep; ++step) {
+    for (int draw = 0; draw < 60; ++draw) {
+      GameState.RoadEnd = step;
+      TCard slot{};
+      FillRoadSlot(slot, step);
+      seen.insert(Utf8(slot.Name.view()));
+    }
+  }
+  std::set<std::string> named;
+  for (std::string_view name : RoadCardNames()) {
+    EXPECT_TRUE(named.insert(Utf8(name)).second) << "named twice: " << Utf8(name);
+    EXPECT_TRUE(IsCatalogueCard(name)) << Utf8(name);
+  }
+  EXPECT_EQ(seen, named);
+}
+
 TEST_F(RoadTest, ANewRoadHoldsThePrologue) {
   GameState.RoadEnd = -8;
   for (int i = 0; i < 8; ++i) GenerateNextRoadCard();
