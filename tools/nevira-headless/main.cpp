@@ -1,7 +1,8 @@
-// nevira-headless [--seed N] [--record FILE] [SCRIPT]: the real game without a window, driven by an
-// input script (from the file, or standard input) on a virtual clock, in the current folder as its
-// game folder. nevira-headless --replay FILE plays a recorded game again in a scratch folder beside
-// this game folder's dat/ and checks every checkpoint.
+// nevira-headless [--seed N] [--record FILE] [--uses] [SCRIPT]: the real game without a window, driven
+// by an input script (from the file, or standard input) on a virtual clock, in the current folder as
+// its game folder. nevira-headless --replay FILE [--uses] plays a recorded game again in a scratch
+// folder beside this game folder's dat/ and checks every checkpoint. With --uses it tells at the end
+// how the game stands and what the player did with each card.
 // Exit status: 0; 1 when the game cannot start; 2 for a bad command line, script line or replay
 // file; 3 when a replay drifts from its checkpoints.
 #include <cstdint>
@@ -11,7 +12,11 @@
 #include <optional>
 #include <string>
 
+#include "PlayTally.h"
 #include "engine/DrelTimer.h"
+#include "game/GameState.h"
+#include "game/Player.h"
+#include "game/StageTexts.h"
 #include "platform/Clock.h"
 #include "platform/RecordingAudio.h"
 #include "platform/headless/HeadlessClock.h"
@@ -29,11 +34,12 @@ struct TOptions {
   std::optional<std::string> record;
   std::optional<std::string> replay;
   std::optional<std::string> script;
+  bool uses = false;
 };
 
 int Usage() {
-  std::cerr << "usage: nevira-headless [--seed N] [--record FILE] [SCRIPT]\n"
-               "       nevira-headless --replay FILE\n";
+  std::cerr << "usage: nevira-headless [--seed N] [--record FILE] [--uses] [SCRIPT]\n"
+               "       nevira-headless --replay FILE [--uses]\n";
   return 2;
 }
 
@@ -51,6 +57,8 @@ std::optional<TOptions> ParseOptions(int argc, char** argv) {
       options.record = argv[++i];
     } else if (word == "--replay" && hasValue) {
       options.replay = argv[++i];
+    } else if (word == "--uses") {
+      options.uses = true;
     } else if (!word.starts_with("--") && !options.script) {
       options.script = word;
     } else {
@@ -61,11 +69,26 @@ std::optional<TOptions> ParseOptions(int argc, char** argv) {
   return options;
 }
 
+const char* GameEnd() {
+  if (Cleared) return Score() >= kNeviraEndingScore ? "better-ending" : "other-ending";
+  return Dead ? "dead" : "playing";
+}
+
+// "game start=new|save end=... score=S step=N", then the table of card uses.
+void WriteUses(const TPlayTally& tally, bool fromSave) {
+  std::cout << "game start=" << (fromSave ? "save" : "new") << " end=" << GameEnd() << " score=" << Score()
+            << " step=" << GameState.Step << '\n';
+  WriteCardUses(std::cout, tally.Counts());
+}
+
 // Runs the game on the script until it ends; the exit status.
 int Play(std::istream& in, std::optional<std::uint32_t> seed, std::int32_t clock,
-         const std::optional<std::string>& record) {
+         const std::optional<std::string>& record, bool uses) {
   TInputScript script(in, std::cout, std::cerr,
                       [](std::int32_t time) { AdvanceHeadlessClock(time - NowMs()); });
+  TPlayTally tally;
+  if (uses) script.SetWatcher(&tally);
+  const bool fromSave = std::ifstream("save.dat").good();
   ResetHeadlessClock();
   AdvanceHeadlessClock(clock);
   InstallRecordingAudio();
@@ -86,6 +109,7 @@ int Play(std::istream& in, std::optional<std::uint32_t> seed, std::int32_t clock
     std::cerr << "nevira-headless: " << script.Failure() << '\n';
     return 2;
   }
+  if (uses) WriteUses(tally, fromSave);
   if (script.Drifted()) {
     std::cerr << "nevira-headless: " << script.Drift() << '\n';
     return 3;
@@ -95,7 +119,7 @@ int Play(std::istream& in, std::optional<std::uint32_t> seed, std::int32_t clock
   return 0;
 }
 
-int Replay(const std::string& path) {
+int Replay(const std::string& path, bool uses) {
   std::string error;
   std::optional<TOpenedReplay> replay = OpenReplay(path, error);
   if (!replay) {
@@ -107,7 +131,7 @@ int Replay(const std::string& path) {
     std::cerr << "nevira-headless: " << error << '\n';
     return 1;
   }
-  return Play(*replay->File, replay->Header.Seed, replay->Header.Clock, std::nullopt);
+  return Play(*replay->File, replay->Header.Seed, replay->Header.Clock, std::nullopt, uses);
 }
 
 }  // namespace
@@ -115,7 +139,7 @@ int Replay(const std::string& path) {
 int main(int argc, char** argv) {
   const std::optional<TOptions> options = ParseOptions(argc, argv);
   if (!options) return Usage();
-  if (options->replay) return Replay(*options->replay);
+  if (options->replay) return Replay(*options->replay, options->uses);
   std::ifstream file;
   if (options->script) {
     file.open(*options->script);
@@ -124,5 +148,6 @@ int main(int argc, char** argv) {
       return 2;
     }
   }
-  return Play(options->script ? static_cast<std::istream&>(file) : std::cin, options->seed, 0, options->record);
+  return Play(options->script ? static_cast<std::istream&>(file) : std::cin, options->seed, 0, options->record,
+              options->uses);
 }
