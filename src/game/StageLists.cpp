@@ -103,9 +103,23 @@ TCardList HeldList(int stage) { return Row(kHeld, 0, stage); }
 
 TCardList UseList(int stage) { return Row(kUse, 0, stage); }
 
+std::vector<TWeightedCardList> ThreatLists(int stage) {
+  if (stage != kFinalStage) return {{Row(kThreat, 1, stage), 1}};
+  return {{kFinalMasters, 3}, {kFinalReturns, 1}};
+}
+
 TCardList ThreatList(int stage) {
-  if (stage != kFinalStage) return Row(kThreat, 1, stage);
-  return RandomInt(4) < 3 ? kFinalMasters : kFinalReturns;
+  const std::vector<TWeightedCardList> lists = ThreatLists(stage);
+  if (lists.size() == 1) return lists.front().List;
+  int total = 0;
+  for (const TWeightedCardList& list : lists) total += list.Weight;
+  int draw = RandomInt(total);
+  for (const TWeightedCardList& list : lists) {
+    if (draw < list.Weight) return list.List;
+    draw -= list.Weight;
+  }
+  DREL_ASSERT(false, "UnitStage");
+  return {};
 }
 
 TCardList SituationList(int stage) { return Row(kSituation, 1, stage); }

@@ -19,6 +19,13 @@ TCardList HeldList(int stage);
 TCardList UseList(int stage);
 // Stages 1 to 10. The final stage's threats are two lists: ThreatList draws which of them is used.
 TCardList ThreatList(int stage);
+// A stage's threat lists with the weights by which ThreatList draws them: one list for stages 1 to
+// 9, and for the final stage its masters three times to its returning enemies' once.
+struct TWeightedCardList {
+  TCardList List;
+  int Weight;
+};
+std::vector<TWeightedCardList> ThreatLists(int stage);
 TCardList SituationList(int stage);
 TCardList JobList(int stage);
 // Every stage has the inn.

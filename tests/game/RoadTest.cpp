@@ -147,6 +147,14 @@ TEST_F(RoadTest, TheFinalStagesMastersComeAQuarterOfTheTimeEach) {
   EXPECT_NEAR(10.0 / 36, total / 40000.0, 0.01);
   for (const char* master : {"死"_sj, "嵐"_sj, "竜"_sj}) EXPECT_NEAR(0.25, threats[Utf8(master)] / double(total), 0.02);
   EXPECT_NEAR(1.0 / 76, threats[Utf8("鷲4"_sj)] / double(total), 0.005);
+  // The odds as the lists tell them.
+  const std::vector<TWeightedCardList> lists = ThreatLists(kFinalStage);
+  ASSERT_EQ(2u, lists.size());
+  EXPECT_EQ(3, lists[0].Weight);
+  EXPECT_EQ(3u, lists[0].List.size());
+  EXPECT_EQ(1, lists[1].Weight);
+  EXPECT_EQ(19u, lists[1].List.size());
+  EXPECT_EQ(1u, ThreatLists(9).size());
 }
 
 TEST_F(RoadTest, MerchantsFindCoinsOneLevelHigher) {

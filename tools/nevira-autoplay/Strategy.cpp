@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "CardRoles.h"
+#include "RoadOdds.h"
 #include "cards/CardCatalogue.h"
 #include "cards/CardOperations.h"
 #include "cards/Character.h"
@@ -17,20 +18,21 @@ namespace {
 constexpr double kLoss = -1000.0;
 // HP enough that a reckoning never runs out of it.
 constexpr std::int32_t kPlentyHP = 100000;
-// A held card helps in every fight until the next potion or inn, a boost in one.
-constexpr double kFightsPerHeldCard = 6.0;
+// A held card spares HP on every step it is held, for about this many steps; a point of HP limit is
+// worth two of HP spared. (Weighed over seeds 1 to 200: these carry the player furthest.)
+constexpr double kStepsAhead = 100.0;
+constexpr double kHPMaxWorth = 2.0;
 // Below this, HP is what keeps the player alive from one fight to the next.
-constexpr std::int32_t kLeastHPMaxInStage1 = 5;
+constexpr std::int32_t kLeastHPMaxInStage1 = 2;
 constexpr std::int32_t kLeastHPMaxPerStage = 1;
 // Money buys cards, and wins bring more; the two coins for a door in sight are dear.
-constexpr double kMoneyWorth = 1.5;
+constexpr double kMoneyWorth = 3.0;
 constexpr double kDoorMoneyWorth = 6.0;
 constexpr std::int32_t kDoorIsNear = 12;
 // What using a card in this fight costs, against what keeping it for a later one is worth.
-constexpr double kUseItNow = 0.35;
+constexpr double kUseItNow = 0.2;
 // A second card of the same kind is worth less than the first: most fights need one.
 constexpr double kEachMoreOfAKind = 0.6;
-constexpr std::size_t kFoesRemembered = 12;
 
 TCharacter& Player() { return GameState.Player; }
 bool Held(int i) { return IsSet(GameState.Hand[i].Exists); }
@@ -128,21 +130,14 @@ bool ApplyInBattle(const TCard& card, TFighter& player, TFighter& foe, std::int3
 
 }  // namespace
 
-void TStrategy::WatchTheRoad() {
-  if (foesStage_ != GameState.Stage) {
-    // The last stage's enemies stay until this stage's own are seen.
-    if (foesSeen_.size() > kFoesRemembered / 2) foesSeen_.erase(foesSeen_.begin(), foesSeen_.end() - kFoesRemembered / 2);
-    foesStage_ = GameState.Stage;
+const TStageOdds& TStrategy::Odds() const {
+  // The prologue gets ready for the first stage.
+  const std::int32_t stage = std::max(1, GameState.Stage);
+  if (oddsStage_ != stage) {
+    odds_ = OddsOf(stage, GameState.RoadEnd);
+    oddsStage_ = stage;
   }
-  for (int slot = 0; slot < kRoadSize; ++slot) {
-    const TCard& card = GameState.Road[slot];
-    const std::int32_t step = GameState.Step + 1 + slot;
-    if (step <= watchedUpTo_) continue;
-    watchedUpTo_ = step;
-    if (!IsSet(card.Exists) || card.Kind != kKindThreat) continue;
-    foesSeen_.push_back(FighterOf(card.Foe));
-    if (foesSeen_.size() > kFoesRemembered) foesSeen_.erase(foesSeen_.begin());
-  }
+  return odds_;
 }
 
 std::int32_t TStrategy::DamageTaken(const TFighter& player, const TFighter& foe) const {
@@ -152,30 +147,42 @@ std::int32_t TStrategy::DamageTaken(const TFighter& player, const TFighter& foe)
   return kPlentyHP - forecast.PlayerHP + 3 * forecast.CardsLost;
 }
 
-std::vector<TFighter> TStrategy::ReferenceFoes() const {
-  std::vector<TFighter> foes = foesSeen_;
-  // Until a few are seen: one like a stage's first, and one a little stronger.
-  const std::int32_t stage = std::max(1, GameState.Stage);
-  for (std::int32_t strength = 0; foes.size() < 3 && strength < 3; ++strength) {
-    TFighter foe;
-    foe.HP = 2 + stage + strength;
-    foe.Attack = 1 + stage + strength;
-    foe.Defense = stage / 2;
-    foes.push_back(foe);
+double TStrategy::StepHarm(const TFighter& player) const {
+  double harm = 0.0;
+  for (const TEnemyOdds& enemy : Odds().Enemies) harm += enemy.Chance * DamageTaken(player, enemy.Foe);
+  for (const TSituationOdds& situation : Odds().Situations) {
+    const TCard& card = situation.Card;
+    double damage = 0.0;
+    if (RoleOf(card) == TRole::Pit) damage = std::max(0, card.Level - player.Defense);
+    if (RoleOf(card) == TRole::Bomb) damage = std::max(0, card.Level + 6 - player.Defense);
+    if (RoleOf(card) == TRole::Acid) damage = Player().Base.HPMax / 4.0;
+    harm += situation.Chance * damage;
   }
-  return foes;
+  return harm;
 }
 
-double TStrategy::MeanDamage(const TFighter& player, const std::vector<TFighter>& foes,
-                             const TCard* used) const {
-  double total = 0.0;
-  for (const TFighter& reference : foes) {
-    TFighter p = player;
-    TFighter f = reference;
-    if (used != nullptr) ApplyInBattle(*used, p, f, reference.HP);
-    total += DamageTaken(p, f);
+std::int32_t TStrategy::WorstFight(const TFighter& player) const {
+  std::int32_t worst = 0;
+  for (const TEnemyOdds& enemy : Odds().Enemies) worst = std::max(worst, DamageTaken(player, enemy.Foe));
+  return worst;
+}
+
+double TStrategy::OneFightWorth(const TCard& card) const {
+  // Kept for the fight where it helps most, and not always there when that fight comes.
+  double best = 0.0;
+  double mean = 0.0;
+  double chances = 0.0;
+  for (const TEnemyOdds& enemy : Odds().Enemies) {
+    TFighter player = BasePlayer();
+    TFighter foe = enemy.Foe;
+    ApplyInBattle(card, player, foe, enemy.Foe.HP);
+    const double saved = DamageTaken(BasePlayer(), enemy.Foe) - DamageTaken(player, foe);
+    best = std::max(best, saved);
+    mean += enemy.Chance * saved;
+    chances += enemy.Chance;
   }
-  return total / static_cast<double>(foes.size());
+  if (chances > 0) mean /= chances;
+  return 0.6 * best + 0.4 * mean;
 }
 
 double TStrategy::HeldWorth(const TStatBlock& bonus, bool held) const {
@@ -191,9 +198,7 @@ double TStrategy::HeldWorth(const TStatBlock& bonus, bool held) const {
   without.Defense -= bonus.Defense;
   without.Speed -= bonus.Speed;
   without.Hits -= bonus.ExtraAttacks;
-  const std::vector<TFighter> foes = ReferenceFoes();
-  const double saved = MeanDamage(without, foes, nullptr) - MeanDamage(with, foes, nullptr);
-  double worth = bonus.HPMax + kFightsPerHeldCard * saved;
+  double worth = bonus.HPMax * kHPMaxWorth + kStepsAhead * (StepHarm(without) - StepHarm(with));
   // HP the player cannot do without.
   const std::int32_t hpMaxWithout = Player().Base.HPMax - (held ? bonus.HPMax : 0);
   if (bonus.HPMax > 0 && hpMaxWithout < LeastHPMax()) worth += 2.0 * (LeastHPMax() - hpMaxWithout);
@@ -247,12 +252,8 @@ double TStrategy::OwnWorth(const TCard& card) const {
     case TRole::Bomb:
     case TRole::Pit:
     case TRole::Talisman:
-    case TRole::Acid: {
-      // What one use saves against the enemies about.
-      const std::vector<TFighter> foes = ReferenceFoes();
-      const double saved = MeanDamage(BasePlayer(), foes, nullptr) - MeanDamage(BasePlayer(), foes, &card);
-      return std::max(0.3, saved) * (LevelCountsUses(role) ? n : 1.0);
-    }
+    case TRole::Acid:
+      return std::max(0.3, OneFightWorth(card)) * (LevelCountsUses(role) ? n : 1.0);
     // Money pays for the next door, which is dear once it is near, and for the cards that cost.
     case TRole::Coin:
     case TRole::Crystal: {
@@ -293,12 +294,13 @@ double TStrategy::OwnWorth(const TCard& card) const {
   if (card.Kind == kKindThreat) {
     // A captured enemy fights in the player's place: what it wins saves the player's HP.
     double saved = 0.0;
-    const std::vector<TFighter> foes = ReferenceFoes();
-    for (const TFighter& reference : foes) {
-      if (ForecastBattle({FighterOf(card.Foe)}, reference, TBattleClock::Begin(0, 0)).Won)
-        saved += DamageTaken(BasePlayer(), reference);
+    double chances = 0.0;
+    for (const TEnemyOdds& enemy : Odds().Enemies) {
+      chances += enemy.Chance;
+      if (ForecastBattle({FighterOf(card.Foe)}, enemy.Foe, TBattleClock::Begin(0, 0)).Won)
+        saved += enemy.Chance * DamageTaken(BasePlayer(), enemy.Foe);
     }
-    return 0.5 * saved / static_cast<double>(foes.size()) + 1.0;
+    return 1.0 + (chances > 0 ? 0.5 * saved / chances : 0.0);
   }
   return HeldWorth(card.Bonus, held);
 }
@@ -375,10 +377,18 @@ int TStrategy::UpgradeTarget(double& gain) const {
       more = options_.AimForScore ? 26.0 : 0.0;
     } else {
       const TCard better = BuildCard(card.Name.view(), card.Level + 1, GameState.RoadEnd);
-      more = (card.Kind == kKindHeld || card.Kind == kKindJob || card.Kind == kKindSword)
-                 ? HeldWorth(better.Bonus, false) - HeldWorth(card.Bonus, true) + Worth(card) - HeldWorth(card.Bonus, true) * 0.0
-                 : Worth(better) - Worth(card);
-      if (role == TRole::Stone) more = Worth(better) - Worth(card);
+      if (card.Kind == kKindUse || role == TRole::Stone) {
+        more = Worth(better) - Worth(card);
+      } else {
+        // What the level more adds on top of what the card adds now.
+        TStatBlock added = better.Bonus;
+        added.HPMax -= card.Bonus.HPMax;
+        added.Attack -= card.Bonus.Attack;
+        added.Defense -= card.Bonus.Defense;
+        added.Speed -= card.Bonus.Speed;
+        added.ExtraAttacks -= card.Bonus.ExtraAttacks;
+        more = HeldWorth(added, false);
+      }
     }
     if (more > gain) {
       gain = more;
@@ -424,7 +434,6 @@ void TStrategy::Done(const TAction& action) {
 }
 
 TAction TStrategy::Decide(const TBattleClock& clock) {
-  WatchTheRoad();
   if (InBattle) return DecideInBattle(clock);
   return DecideOnTheWay();
 }
@@ -500,9 +509,11 @@ TAction TStrategy::DecideInBattle(const TBattleClock& clock) {
     TAction action;
     if (TakeOrMakeRoom(100.0, action))
       consider(action, player.HP - 1.0 - (action.Kind == TAction::TKind::Bin ? Worth(HandCard(action.Hand)) : 0.0));
-  } else if (HasRoom()) {
+  } else {
+    // A coin spent whole leaves its slot for the enemy's card.
     const int coin = CoinFor(needed);
-    if (coin >= 0) consider(TAction::Use(coin), player.HP - 2.0 * needed - 1.0);
+    if (coin >= 0 && (HasRoom() || RoleOf(HandCard(coin)) == TRole::Coin))
+      consider(TAction::Use(coin), player.HP - kMoneyWorth * needed - 1.0);
   }
   return choice;
 }
@@ -540,7 +551,7 @@ TAction TStrategy::Housekeeping() {
     const int saver = firstHeld([hp, hpMax](const TCard& c) {
       const TRole role = RoleOf(c);
       // A save is worth resuming only when the player is in good shape.
-      if (hp * 10 < hpMax * 6) return false;
+      if (hp * 4 < hpMax * 3) return false;
       return role == TRole::Save || ((role == TRole::Librarian || role == TRole::Mathematician) && hp > 2);
     });
     if (saver >= 0) return TAction::Use(saver);
@@ -551,9 +562,8 @@ TAction TStrategy::Housekeeping() {
   TFighter bare = FighterOf(Player());
   bare.Attack -= Player().Boost.Attack;
   bare.Defense -= Player().Boost.Defense;
-  const std::int32_t fightCost = IsSet(ahead.Exists) && ahead.Kind == kKindThreat
-                                     ? DamageTaken(bare, FighterOf(ahead.Foe))
-                                     : static_cast<std::int32_t>(MeanDamage(bare, ReferenceFoes(), nullptr));
+  const std::int32_t fightCost =
+      IsSet(ahead.Exists) && ahead.Kind == kKindThreat ? DamageTaken(bare, FighterOf(ahead.Foe)) : WorstFight(bare) / 2;
   const int potion = firstHeld([&](const TCard& c) {
     if (hp >= hpMax) return false;
     if (RoleOf(c) == TRole::Heal) return hpMax - hp >= 3 * c.Level || hp <= fightCost;
@@ -617,6 +627,15 @@ TAction TStrategy::DecideCurrent() {
       if (damage <= 0) return TAction::Advance();
       const int enemy = heldEnemy();
       if (enemy >= 0) return TAction::Use(enemy);
+      // Paid for with coins, or leapt off, when it would hurt.
+      const int coin = CoinFor(current.Price - money);
+      if (coin >= 0 && damage * 1.0 > kMoneyWorth * (current.Price - money) && RoleOf(HandCard(coin)) == TRole::Coin)
+        return TAction::Use(coin);
+      for (int i = 0; i < kHandSize; ++i) {
+        if (Held(i) && RoleOf(HandCard(i)) == TRole::Leap && Allowed(TAction::Use(i)) && LeapPassesNoDoor(HandCard(i)) &&
+            LandsSafely(HandCard(i)) && damage >= std::min(3, Player().HP))
+          return TAction::Use(i);
+      }
       // Struck with too little HP left: a potion first.
       if (Player().HP <= damage) {
         for (int i = 0; i < kHandSize; ++i) {

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "Forecast.h"
+#include "RoadOdds.h"
 #include "cards/CardRecord.h"
 
 struct TAction {
@@ -28,7 +29,7 @@ struct TAction {
 
 struct TStrategyOptions {
   bool AimForScore = true;  // keep stones and make a gem for the better ending
-  int SaveEvery = 60;       // steps between saves, when a card that saves is at hand
+  int SaveEvery = 25;       // steps between saves, when a card that saves is at hand
 };
 
 class TStrategy {
@@ -43,13 +44,16 @@ class TStrategy {
   void Done(const TAction& action);
 
  private:
-  // Remembers the enemies on the road ahead: the strongest of them is what the cards are weighed against.
-  void WatchTheRoad();
-  std::vector<TFighter> ReferenceFoes() const;
+  // The odds of the stage's steps, worked out once a stage.
+  const TStageOdds& Odds() const;
   // The HP the player loses in a fight with foe, with these values.
   std::int32_t DamageTaken(const TFighter& player, const TFighter& foe) const;
-  // The HP lost on average against the foes, having used the card (when one is given) first.
-  double MeanDamage(const TFighter& player, const std::vector<TFighter>& foes, const TCard* used) const;
+  // The HP a step of this stage costs on average, with these values.
+  double StepHarm(const TFighter& player) const;
+  // The dearest fight of the stage.
+  std::int32_t WorstFight(const TFighter& player) const;
+  // What a card used in one fight saves, in HP.
+  double OneFightWorth(const TCard& card) const;
   // What a held card's values save over the fights to come, in HP.
   double HeldWorth(const TStatBlock& bonus, bool held) const;
   // The battle cards to use now, and what the fight then comes to.
@@ -87,7 +91,6 @@ class TStrategy {
   std::set<TAction> refused_;  // on refusedStep_
   std::int32_t refusedStep_ = INT32_MIN;
   std::int32_t lastSaveStep_ = INT32_MIN;
-  std::vector<TFighter> foesSeen_;  // the enemies of this stage and the last
-  std::int32_t foesStage_ = -1;
-  std::int32_t watchedUpTo_ = INT32_MIN;  // the last step whose card was looked at
+  mutable TStageOdds odds_;
+  mutable std::int32_t oddsStage_ = -1;
 };
