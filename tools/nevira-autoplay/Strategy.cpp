@@ -29,6 +29,8 @@ constexpr std::int32_t kLeastHPMaxPerStage = 1;
 constexpr double kMoneyWorth = 3.0;
 constexpr double kDoorMoneyWorth = 6.0;
 constexpr std::int32_t kDoorIsNear = 12;
+constexpr double kSaveWorth = 4.0;
+constexpr double kNewCardWorth = 4.0;
 // What using a card in this fight costs, against what keeping it for a later one is worth.
 constexpr double kUseItNow = 0.2;
 // A second card of the same kind is worth less than the first: most fights need one.
@@ -208,6 +210,8 @@ double TStrategy::HeldWorth(const TStatBlock& bonus, bool held) const {
 double TStrategy::Worth(const TCard& card) const {
   const TRole role = RoleOf(card);
   double worth = OwnWorth(card);
+  // The curious player, once past the first stage, wants each card in hand once.
+  if (options_.Curious && GameState.Stage >= 2 && tried_.count(std::string(card.Name.view())) == 0) worth += kNewCardWorth;
   switch (role) {
     case TRole::Attack:
     case TRole::Defense:
@@ -270,8 +274,9 @@ double TStrategy::OwnWorth(const TCard& card) const {
       return 10.0;
     case TRole::Insight:
       return Holds(TRole::Merchant) || Holds(TRole::Librarian) ? 10.0 : 0.5;
+    // A save to go back to is worth a good deal to a player who may fall.
     case TRole::Save:
-      return 2.0 + n;
+      return kSaveWorth + n;
     case TRole::Heart:
       return HeldWorth(card.Bonus, held) + 2.0;
     case TRole::Samurai:
@@ -428,7 +433,9 @@ void TStrategy::Refused(const TAction& action) {
 }
 
 void TStrategy::Done(const TAction& action) {
+  if (action.Kind == TAction::TKind::TakeCurrent) tried_.insert(std::string(GameState.Current.Name.view()));
   if (action.Kind != TAction::TKind::Use) return;
+  tried_.insert(std::string(HandCard(action.Hand).Name.view()));
   const TRole role = RoleOf(HandCard(action.Hand));
   if (role == TRole::Save || role == TRole::Librarian || role == TRole::Mathematician) lastSaveStep_ = GameState.Step;
 }

@@ -29,6 +29,7 @@ struct TAction {
 
 struct TStrategyOptions {
   bool AimForScore = true;  // keep stones and make a gem for the better ending
+  bool Curious = false;     // take and use each kind of card once, if it does no harm
   int SaveEvery = 25;       // steps between saves, when a card that saves is at hand
 };
 
@@ -91,6 +92,7 @@ class TStrategy {
   std::set<TAction> refused_;  // on refusedStep_
   std::int32_t refusedStep_ = INT32_MIN;
   std::int32_t lastSaveStep_ = INT32_MIN;
+  std::set<std::string> tried_;  // the names of the cards taken or used in this game
   mutable TStageOdds odds_;
   mutable std::int32_t oddsStage_ = -1;
 };

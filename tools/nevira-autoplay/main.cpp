@@ -1,4 +1,4 @@
-// nevira-autoplay [--seed N] [--record FILE] [--strategy stones|plain] [--quit-after-save]
+// nevira-autoplay [--seed N] [--record FILE] [--strategy stones|plain|curious] [--quit-after-save]
 //                 [--retries N] [--resume] [--uses] [--trace]
 // plays the real game on the headless backend, in the current folder as its game folder, from the
 // title as a player does: only mouse moves, presses, releases, double clicks and drags, one click
@@ -37,7 +37,7 @@ struct TOptions {
 };
 
 int Usage() {
-  std::cerr << "usage: nevira-autoplay [--seed N] [--record FILE] [--strategy stones|plain] [--quit-after-save]\n"
+  std::cerr << "usage: nevira-autoplay [--seed N] [--record FILE] [--strategy stones|plain|curious] [--quit-after-save]\n"
                "                       [--retries N] [--resume] [--uses] [--trace]\n";
   return 2;
 }
@@ -66,8 +66,9 @@ std::optional<TOptions> ParseOptions(int argc, char** argv) {
       options.record = argv[++i];
     } else if (word == "--strategy" && hasValue) {
       const std::string name = argv[++i];
-      if (name != "stones" && name != "plain") return std::nullopt;
-      options.play.Strategy.AimForScore = name == "stones";
+      if (name != "stones" && name != "plain" && name != "curious") return std::nullopt;
+      options.play.Strategy.AimForScore = name != "plain";
+      options.play.Strategy.Curious = name == "curious";
     } else if (word == "--quit-after-save") {
       options.play.QuitAfterSave = true;
     } else if (word == "--resume") {
