@@ -30,7 +30,7 @@ constexpr double kMoneyWorth = 3.0;
 constexpr double kDoorMoneyWorth = 6.0;
 constexpr std::int32_t kDoorIsNear = 12;
 constexpr double kSaveWorth = 4.0;
-constexpr double kNewCardWorth = 4.0;
+constexpr double kNewCardWorth = 8.0;
 // What using a card in this fight costs, against what keeping it for a later one is worth.
 constexpr double kUseItNow = 0.2;
 // A second card of the same kind is worth less than the first: most fights need one.
@@ -280,7 +280,7 @@ double TStrategy::OwnWorth(const TCard& card) const {
     case TRole::Heart:
       return HeldWorth(card.Bonus, held) + 2.0;
     case TRole::Samurai:
-      return HeldWorth(card.Bonus, held) + 2.0 + (HoldsSword() ? 8.0 : 0.0);
+      return HeldWorth(card.Bonus, held) + 2.0 + (HoldsSword() || (options_.Curious && !triedSword_) ? 8.0 : 0.0);
     case TRole::Merchant:
       return HeldWorth(card.Bonus, held) + 4.0;
     case TRole::Librarian:
@@ -433,7 +433,10 @@ void TStrategy::Refused(const TAction& action) {
 }
 
 void TStrategy::Done(const TAction& action) {
-  if (action.Kind == TAction::TKind::TakeCurrent) tried_.insert(std::string(GameState.Current.Name.view()));
+  if (action.Kind == TAction::TKind::TakeCurrent) {
+    tried_.insert(std::string(GameState.Current.Name.view()));
+    triedSword_ = triedSword_ || GameState.Current.Kind == kKindSword;
+  }
   if (action.Kind != TAction::TKind::Use) return;
   tried_.insert(std::string(HandCard(action.Hand).Name.view()));
   const TRole role = RoleOf(HandCard(action.Hand));

@@ -93,6 +93,7 @@ class TStrategy {
   std::int32_t refusedStep_ = INT32_MIN;
   std::int32_t lastSaveStep_ = INT32_MIN;
   std::set<std::string> tried_;  // the names of the cards taken or used in this game
+  bool triedSword_ = false;      // a sword has been taken: the curious samurai may go
   mutable TStageOdds odds_;
   mutable std::int32_t oddsStage_ = -1;
 };
