@@ -12,20 +12,7 @@
 #include <optional>
 #include <string>
 
-#include "PlayTally.h"
-#include "engine/DrelTimer.h"
-#include "game/GameState.h"
-#include "game/Player.h"
-#include "game/StageTexts.h"
-#include "platform/Clock.h"
-#include "platform/RecordingAudio.h"
-#include "platform/headless/HeadlessClock.h"
-#include "shell/InputScript.h"
-#include "shell/ReplayFile.h"
-#include "shell/ReplayFolderScope.h"
-#include "shell/ReplayHeader.h"
-#include "shell/ReplayRecorder.h"
-#include "shell/UnitForm.h"
+#include "HeadlessRun.h"
 
 namespace {
 
@@ -69,77 +56,12 @@ std::optional<TOptions> ParseOptions(int argc, char** argv) {
   return options;
 }
 
-const char* GameEnd() {
-  if (Cleared) return Score() >= kNeviraEndingScore ? "better-ending" : "other-ending";
-  return Dead ? "dead" : "playing";
-}
-
-// "game start=new|save end=... score=S step=N", then the table of card uses.
-void WriteUses(const TPlayTally& tally, bool fromSave) {
-  std::cout << "game start=" << (fromSave ? "save" : "new") << " end=" << GameEnd() << " score=" << Score()
-            << " step=" << GameState.Step << '\n';
-  WriteCardUses(std::cout, tally.Counts());
-}
-
-// Runs the game on the script until it ends; the exit status.
-int Play(std::istream& in, std::optional<std::uint32_t> seed, std::int32_t clock,
-         const std::optional<std::string>& record, bool uses) {
-  TInputScript script(in, std::cout, std::cerr,
-                      [](std::int32_t time) { AdvanceHeadlessClock(time - NowMs()); });
-  TPlayTally tally;
-  if (uses) script.SetWatcher(&tally);
-  const bool fromSave = std::ifstream("save.dat").good();
-  ResetHeadlessClock();
-  AdvanceHeadlessClock(clock);
-  InstallRecordingAudio();
-  TFormMain form;
-  std::string error;
-  if (!form.Create(seed, error)) {
-    std::cerr << "nevira-headless: " << error << '\n';
-    return 1;
-  }
-  if (record && !StartRecording(*record, HeaderForThisGame(form.Seed(), form.TickStart()), error)) {
-    std::cerr << "nevira-headless: " << error << '\n';
-    return 2;
-  }
-  SetHeadlessPump([&script] { script.Pump(); });
-  TDrelTimer::Run();
-  StopRecording();
-  if (script.Failed()) {
-    std::cerr << "nevira-headless: " << script.Failure() << '\n';
-    return 2;
-  }
-  if (uses) WriteUses(tally, fromSave);
-  if (script.Drifted()) {
-    std::cerr << "nevira-headless: " << script.Drift() << '\n';
-    return 3;
-  }
-  if (script.CheckpointsHeld() > 0)
-    std::cerr << "nevira-headless: " << script.CheckpointsHeld() << " checkpoints held\n";
-  return 0;
-}
-
-int Replay(const std::string& path, bool uses) {
-  std::string error;
-  std::optional<TOpenedReplay> replay = OpenReplay(path, error);
-  if (!replay) {
-    std::cerr << "nevira-headless: " << error << '\n';
-    return 2;
-  }
-  TReplayFolderScope folder(replay->Header.Save, error);
-  if (!folder.Entered()) {
-    std::cerr << "nevira-headless: " << error << '\n';
-    return 1;
-  }
-  return Play(*replay->File, replay->Header.Seed, replay->Header.Clock, std::nullopt, uses);
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
   const std::optional<TOptions> options = ParseOptions(argc, argv);
   if (!options) return Usage();
-  if (options->replay) return Replay(*options->replay, options->uses);
+  if (options->replay) return PlayReplay(*options->replay, std::nullopt, options->uses, std::cout, std::cerr);
   std::ifstream file;
   if (options->script) {
     file.open(*options->script);
@@ -148,6 +70,6 @@ int main(int argc, char** argv) {
       return 2;
     }
   }
-  return Play(options->script ? static_cast<std::istream&>(file) : std::cin, options->seed, 0, options->record,
-              options->uses);
+  return PlayScript(options->script ? static_cast<std::istream&>(file) : std::cin, options->seed, 0, options->record,
+                    options->uses, std::cout, std::cerr);
 }
