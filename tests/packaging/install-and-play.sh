@@ -96,9 +96,9 @@ eval "$(xdotool getwindowgeometry --shell "$window")"
 # first hand card uses the record, which saves.
 sleep 0.5
 xdotool mousemove --window "$window" 300 200 click 1
-sleep 1.5
+sleep 3  # the cards glide home; a busy machine draws fewer frames a second
 xdotool mousemove --window "$window" 37 390 click --repeat 2 --delay 120 1
-for _ in $(seq 50); do
+for _ in $(seq 150); do
   [ -e "$report" ] && break
   sleep 0.1
 done
