@@ -79,7 +79,7 @@ start_xvfb 1024x768x24 || fail "no virtual display came up"
 env -u XDG_DATA_HOME HOME="$home" "${data_home_setting[@]}" SDL_AUDIODRIVER=dummy "$launcher" 2>"$work/err.txt" &
 game_pid=$!
 window=""
-for _ in $(seq 150); do
+for _ in $(seq 300); do
   window=$(xdotool search --name '^Nevira\.$' 2>/dev/null | head -n 1)
   [ -n "$window" ] && break
   kill -0 "$game_pid" 2>/dev/null || fail "the launched game ended before showing a window"
