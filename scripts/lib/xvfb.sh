@@ -7,9 +7,6 @@
 # display took connections within five seconds, twice.
 start_xvfb() {
   local attempt
-  # No desktop bus runs beside a bare virtual display: a program looking for one must fail at once
-  # rather than try to start one and wait for it.
-  export DBUS_SESSION_BUS_ADDRESS=unix:path=/nonexistent/nevira-test-bus
   for attempt in 1 2; do
     try_xvfb "$1" && return 0
     stop_xvfb
