@@ -78,14 +78,7 @@ source "$here/../../scripts/lib/xvfb.sh"
 start_xvfb 1024x768x24 || fail "no virtual display came up"
 env -u XDG_DATA_HOME HOME="$home" "${data_home_setting[@]}" SDL_AUDIODRIVER=dummy "$launcher" 2>"$work/err.txt" &
 game_pid=$!
-window=""
-for _ in $(seq 300); do
-  window=$(xdotool search --name '^Nevira\.$' 2>/dev/null | head -n 1)
-  [ -n "$window" ] && break
-  kill -0 "$game_pid" 2>/dev/null || fail "the launched game ended before showing a window"
-  sleep 0.1
-done
-[ -n "$window" ] || fail "no window called Nevira. appeared"
+wait_for_game_window "$game_pid" || fail "no window called Nevira. appeared"
 eval "$(xdotool getwindowgeometry --shell "$window")"
 [ "$WIDTH" -eq 600 ] && [ "$HEIGHT" -eq 450 ] || fail "window is ${WIDTH}x${HEIGHT}, not 600x450"
 
