@@ -1,0 +1,111 @@
+# Sourced by scripts/web: SDL2, SDL2_mixer, FreeType and libjpeg-turbo as static WebAssembly libraries,
+# built from Debian's own source packages into a cache that later runs reuse.
+#
+# The sources come through a private deb-src list with its own package lists and cache, so the
+# machine's apt configuration and its binary package lists are never touched.
+
+web_libs_sources=(libsdl2 libsdl2-mixer freetype libjpeg-turbo)
+
+# Writes a deb-src list mirroring the machine's Debian binary sources (deb822 and one-line forms).
+write_private_source_list() {
+  python3 - "$1" <<'PY'
+import glob, re, sys
+stanzas = []
+for path in sorted(glob.glob("/etc/apt/sources.list.d/*.sources")):
+    for block in re.split(r"\n\s*\n", open(path).read()):
+        fields = dict(re.findall(r"^([A-Za-z-]+):[ \t]*(.*)$", block, re.M))
+        if "deb" in fields.get("Types", "").split() and "debian" in fields.get("URIs", ""):
+            stanzas.append(fields)
+for path in ["/etc/apt/sources.list"] + sorted(glob.glob("/etc/apt/sources.list.d/*.list")):
+    try:
+        lines = open(path).read().splitlines()
+    except FileNotFoundError:
+        continue
+    for line in lines:
+        m = re.match(r"^deb\s+(\[[^]]*\]\s+)?(\S+)\s+(\S+)\s+(.*)$", line.strip())
+        if m and "debian" in m.group(2):
+            stanzas.append({"URIs": m.group(2), "Suites": m.group(3), "Components": m.group(4)})
+if not stanzas:
+    sys.exit("web: no Debian package source is configured on this machine")
+with open(sys.argv[1], "w") as out:
+    for s in stanzas:
+        out.write("Types: deb-src\nURIs: %s\nSuites: %s\nComponents: %s\n" % (s["URIs"], s["Suites"], s["Components"]))
+        if "Signed-By" in s:
+            out.write("Signed-By: %s\n" % s["Signed-By"])
+        out.write("\n")
+PY
+}
+
+# Downloads and unpacks the four source packages into $1/src (one folder each, by package name).
+fetch_web_lib_sources() {
+  local work=$1 apt_dir=$1/apt
+  mkdir -p "$apt_dir/lists/partial" "$apt_dir/cache/archives/partial" "$work/downloads" "$work/src"
+  write_private_source_list "$apt_dir/sources.sources"
+  local apt_options=(-o "Dir::Etc::sourcelist=$apt_dir/sources.sources" -o Dir::Etc::sourceparts=-
+                     -o "Dir::State::Lists=$apt_dir/lists" -o "Dir::Cache=$apt_dir/cache"
+                     -o APT::Sandbox::User=root)
+  apt-get "${apt_options[@]}" update >"$work/apt-update.log" 2>&1 || {
+    cat "$work/apt-update.log" >&2
+    return 1
+  }
+  (cd "$work/downloads" && apt-get "${apt_options[@]}" source --download-only "${web_libs_sources[@]}") \
+    >"$work/apt-source.log" 2>&1 || {
+    cat "$work/apt-source.log" >&2
+    return 1
+  }
+  local package dsc
+  for package in "${web_libs_sources[@]}"; do
+    dsc=$(ls "$work/downloads/${package}_"*.dsc | sort -V | tail -n 1)
+    rm -rf "$work/src/$package"
+    dpkg-source --no-check -x "$dsc" "$work/src/$package" >>"$work/dpkg-source.log" 2>&1
+  done
+}
+
+# Configures, builds and installs one CMake project into the prefix.
+build_web_lib() {
+  local name=$1 source=$2 prefix=$3 work=$4
+  shift 4
+  local options
+  mapfile -t options < <(web_cmake_options)
+  echo "web: building $name for the browser" >&2
+  nice -n 10 emcmake cmake -S "$source" -B "$work/build/$name" "${options[@]}" -DCMAKE_BUILD_TYPE=Release \
+    -DCMAKE_INSTALL_PREFIX="$prefix" -DCMAKE_PREFIX_PATH="$prefix" -DCMAKE_FIND_ROOT_PATH="$prefix" "$@" \
+    >"$work/build/$name.log" 2>&1 &&
+    nice -n 10 cmake --build "$work/build/$name" -j2 >>"$work/build/$name.log" 2>&1 &&
+    cmake --install "$work/build/$name" >>"$work/build/$name.log" 2>&1 || {
+    tail -n 40 "$work/build/$name.log" >&2
+    return 1
+  }
+}
+
+# Builds the libraries into the prefix unless the prefix holds a build made by this very recipe.
+# The stamp names the recipe (this file's checksum) and the source versions it was built from.
+ensure_web_libs() {
+  local cache=$1 prefix=$1/prefix stamp=$1/prefix/built-by
+  local recipe
+  recipe=$(sha256sum "${BASH_SOURCE[0]}" | cut -d' ' -f1)
+  if [ -f "$stamp" ] && [ "$(head -n 1 "$stamp")" = "$recipe" ]; then
+    return 0
+  fi
+  local work=$cache/work
+  rm -rf "$prefix" "$work"
+  mkdir -p "$work/build"
+  fetch_web_lib_sources "$work"
+  local src=$work/src
+  build_web_lib sdl2 "$src/libsdl2" "$prefix" "$work" \
+    -DSDL_STATIC=ON -DSDL_SHARED=OFF -DSDL_PTHREADS=OFF -DSDL_TEST=OFF
+  build_web_lib sdl2-mixer "$src/libsdl2-mixer" "$prefix" "$work" \
+    -DBUILD_SHARED_LIBS=OFF -DSDL2MIXER_VENDORED=OFF -DSDL2MIXER_SAMPLES=OFF -DSDL2MIXER_WAVE=ON \
+    -DSDL2MIXER_FLAC=OFF -DSDL2MIXER_MOD=OFF -DSDL2MIXER_MIDI=OFF -DSDL2MIXER_OPUS=OFF -DSDL2MIXER_CMD=OFF \
+    -DSDL2MIXER_MP3=OFF -DSDL2MIXER_OGG=OFF
+  build_web_lib freetype "$src/freetype" "$prefix" "$work" \
+    -DBUILD_SHARED_LIBS=OFF -DFT_DISABLE_ZLIB=ON -DFT_DISABLE_BZIP2=ON -DFT_DISABLE_PNG=ON \
+    -DFT_DISABLE_HARFBUZZ=ON -DFT_DISABLE_BROTLI=ON
+  build_web_lib libjpeg-turbo "$src/libjpeg-turbo" "$prefix" "$work" \
+    -DENABLE_SHARED=OFF -DWITH_SIMD=OFF -DWITH_TURBOJPEG=OFF -DWITH_JAVA=OFF
+  {
+    echo "$recipe"
+    ls "$work/downloads"/*.dsc | xargs -n 1 basename
+  } >"$stamp"
+  rm -rf "$work"
+}
