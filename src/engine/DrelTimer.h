@@ -39,7 +39,7 @@ class TDrelTimer {
   static void Start();
   static void Clear();
   // The clock loop; returns at the top of the first pass after the window was closed. Runs only
-  // after Start. In the browser the page runs the passes, one per animation frame, and this never
+  // after Start. In the browser the page runs the passes from its event loop, and this never
   // returns.
   static void Run();
   // Marks the first entry with this name; the next pass takes it out.

@@ -9,15 +9,15 @@
 std::int32_t NowMs();
 
 // Called by the frame clock once: calls pass again and again until the window is closed. The desktop
-// and headless backends loop and return once TerminateRequested; the browser runs one pass per
-// animation frame, handing control back to the page in between, and never returns.
+// and headless backends loop and return once TerminateRequested; the browser runs each pass from
+// the page's event loop, handing control back to the page in between, and never returns.
 void RunClockPasses(void (*pass)());
 
 // Called by the frame clock once a pass in place of a blind 1 ms sleep, so the loop does not
 // spin: returns when a window event is waiting, or after at most maxMs (at least 1) when none
 // comes. A clock that waits for events wakes for input as soon as it arrives and for the next
-// procedure when it is due, and costs nothing in between. In the browser the wait is the time
-// until the next animation frame, so this returns at once.
+// procedure when it is due, and costs nothing in between. In the browser the page does the waiting
+// between passes, so this only notes how long it may be.
 void WaitForEvents(std::int32_t maxMs);
 
 // Called by the frame clock once a pass: hands every pending window event to the form's handlers.
