@@ -1,10 +1,10 @@
-# Sourced by scripts/web: SDL2, SDL2_mixer, FreeType and libjpeg-turbo as static WebAssembly libraries,
-# built from Debian's own source packages into a cache that later runs reuse.
+# Sourced by scripts/web: SDL2, SDL2_mixer, FreeType, libjpeg-turbo, zlib and libpng as static
+# WebAssembly libraries, built from Debian's own source packages into a cache that later runs reuse.
+# Each library is rebuilt only when its own recipe changes.
 #
 # The sources come through a private deb-src list with its own package lists and cache, so the
 # machine's apt configuration and its binary package lists are never touched.
 
-web_libs_sources=(libsdl2 libsdl2-mixer freetype libjpeg-turbo)
 
 # Writes a deb-src list mirroring the machine's Debian binary sources (deb822 and one-line forms).
 write_private_source_list() {
@@ -36,9 +36,11 @@ with open(sys.argv[1], "w") as out:
 PY
 }
 
-# Downloads and unpacks the four source packages into $1/src (one folder each, by package name).
+# Downloads and unpacks the named source packages into $1/src (one folder each, by package name).
 fetch_web_lib_sources() {
   local work=$1 apt_dir=$1/apt
+  shift
+  local packages=("$@")
   mkdir -p "$apt_dir/lists/partial" "$apt_dir/cache/archives/partial" "$work/downloads" "$work/src"
   write_private_source_list "$apt_dir/sources.sources"
   local apt_options=(-o "Dir::Etc::sourcelist=$apt_dir/sources.sources" -o Dir::Etc::sourceparts=-
@@ -48,13 +50,17 @@ fetch_web_lib_sources() {
     cat "$work/apt-update.log" >&2
     return 1
   }
-  (cd "$work/downloads" && apt-get "${apt_options[@]}" source --download-only "${web_libs_sources[@]}") \
+  # Each from the release itself: its point releases carry the security fixes, and the security
+  # archive here serves no sources (404).
+  local codename
+  codename=$(. /etc/os-release && echo "$VERSION_CODENAME")
+  (cd "$work/downloads" && apt-get "${apt_options[@]}" source --download-only "${packages[@]/%//$codename}") \
     >"$work/apt-source.log" 2>&1 || {
     cat "$work/apt-source.log" >&2
     return 1
   }
   local package dsc
-  for package in "${web_libs_sources[@]}"; do
+  for package in "${packages[@]}"; do
     dsc=$(ls "$work/downloads/${package}_"*.dsc | sort -V | tail -n 1)
     rm -rf "$work/src/$package"
     dpkg-source --no-check -x "$dsc" "$work/src/$package" >>"$work/dpkg-source.log" 2>&1
@@ -78,34 +84,58 @@ build_web_lib() {
   }
 }
 
-# Builds the libraries into the prefix unless the prefix holds a build made by this very recipe.
-# The stamp names the recipe (this file's checksum) and the source versions it was built from.
+# Each library: its Debian source package, its build system (cmake, or configure where Debian's
+# source lacks files its CMake build names) and its options ("@PREFIX@" stands for the prefix).
+# Order matters: the mixer needs SDL, libpng needs zlib.
+web_lib_recipes=(
+  "sdl2|libsdl2|cmake|-DSDL_STATIC=ON -DSDL_SHARED=OFF -DSDL_PTHREADS=OFF -DSDL_TEST=OFF"
+  "sdl2-mixer|libsdl2-mixer|cmake|-DBUILD_SHARED_LIBS=OFF -DSDL2MIXER_VENDORED=OFF -DSDL2MIXER_SAMPLES=OFF -DSDL2MIXER_WAVE=ON -DSDL2MIXER_FLAC=OFF -DSDL2MIXER_MOD=OFF -DSDL2MIXER_MIDI=OFF -DSDL2MIXER_OPUS=OFF -DSDL2MIXER_CMD=OFF -DSDL2MIXER_MP3=OFF -DSDL2MIXER_OGG=OFF"
+  "freetype|freetype|cmake|-DBUILD_SHARED_LIBS=OFF -DFT_DISABLE_ZLIB=ON -DFT_DISABLE_BZIP2=ON -DFT_DISABLE_PNG=ON -DFT_DISABLE_HARFBUZZ=ON -DFT_DISABLE_BROTLI=ON"
+  "libjpeg-turbo|libjpeg-turbo|cmake|-DENABLE_SHARED=OFF -DWITH_SIMD=OFF -DWITH_TURBOJPEG=OFF -DWITH_JAVA=OFF"
+  "zlib|zlib|configure|--static"
+  "libpng|libpng1.6|cmake|-DPNG_SHARED=OFF -DPNG_STATIC=ON -DPNG_TESTS=OFF -DPNG_EXECUTABLES=OFF -DZLIB_LIBRARY=@PREFIX@/lib/libz.a -DZLIB_INCLUDE_DIR=@PREFIX@/include"
+)
+
+# Configures with the project's own configure script, builds and installs into the prefix.
+build_web_configure_lib() {
+  local name=$1 source=$2 prefix=$3 work=$4
+  shift 4
+  echo "web: building $name for the browser" >&2
+  (cd "$source" && nice -n 10 emconfigure ./configure --prefix="$prefix" "$@" &&
+    nice -n 10 emmake make -j2 && emmake make install) >"$work/build/$name.log" 2>&1 || {
+    tail -n 40 "$work/build/$name.log" >&2
+    return 1
+  }
+}
+
+# Builds into the prefix every library whose stamp (prefix/built-by/NAME, holding its recipe line)
+# is missing or differs; the others stay as built.
 ensure_web_libs() {
-  local cache=$1 prefix=$1/prefix stamp=$1/prefix/built-by
-  local recipe
-  recipe=$(sha256sum "${BASH_SOURCE[0]}" | cut -d' ' -f1)
-  if [ -f "$stamp" ] && [ "$(head -n 1 "$stamp")" = "$recipe" ]; then
-    return 0
-  fi
-  local work=$cache/work
-  rm -rf "$prefix" "$work"
-  mkdir -p "$work/build"
-  fetch_web_lib_sources "$work"
-  local src=$work/src
-  build_web_lib sdl2 "$src/libsdl2" "$prefix" "$work" \
-    -DSDL_STATIC=ON -DSDL_SHARED=OFF -DSDL_PTHREADS=OFF -DSDL_TEST=OFF
-  build_web_lib sdl2-mixer "$src/libsdl2-mixer" "$prefix" "$work" \
-    -DBUILD_SHARED_LIBS=OFF -DSDL2MIXER_VENDORED=OFF -DSDL2MIXER_SAMPLES=OFF -DSDL2MIXER_WAVE=ON \
-    -DSDL2MIXER_FLAC=OFF -DSDL2MIXER_MOD=OFF -DSDL2MIXER_MIDI=OFF -DSDL2MIXER_OPUS=OFF -DSDL2MIXER_CMD=OFF \
-    -DSDL2MIXER_MP3=OFF -DSDL2MIXER_OGG=OFF
-  build_web_lib freetype "$src/freetype" "$prefix" "$work" \
-    -DBUILD_SHARED_LIBS=OFF -DFT_DISABLE_ZLIB=ON -DFT_DISABLE_BZIP2=ON -DFT_DISABLE_PNG=ON \
-    -DFT_DISABLE_HARFBUZZ=ON -DFT_DISABLE_BROTLI=ON
-  build_web_lib libjpeg-turbo "$src/libjpeg-turbo" "$prefix" "$work" \
-    -DENABLE_SHARED=OFF -DWITH_SIMD=OFF -DWITH_TURBOJPEG=OFF -DWITH_JAVA=OFF
-  {
-    echo "$recipe"
-    ls "$work/downloads"/*.dsc | xargs -n 1 basename
-  } >"$stamp"
+  local cache=$1 prefix=$1/prefix
+  local work=$cache/work stamps=$cache/prefix/built-by
+  # a cache made before the libraries had stamps of their own is rebuilt from scratch
+  [ -d "$stamps" ] || rm -rf "$prefix"
+  local recipe name package builder options due=() due_packages=()
+  for recipe in "${web_lib_recipes[@]}"; do
+    IFS='|' read -r name package builder options <<<"$recipe"
+    if [ "$(cat "$stamps/$name" 2>/dev/null)" != "$recipe" ]; then
+      due+=("$recipe")
+      due_packages+=("$package")
+    fi
+  done
+  [ ${#due[@]} -gt 0 ] || return 0
+  rm -rf "$work"
+  mkdir -p "$work/build" "$stamps"
+  fetch_web_lib_sources "$work" "${due_packages[@]}" || return 1
+  for recipe in "${due[@]}"; do
+    IFS='|' read -r name package builder options <<<"$recipe"
+    read -r -a options <<<"${options//@PREFIX@/$prefix}"
+    if [ "$builder" = configure ]; then
+      build_web_configure_lib "$name" "$work/src/$package" "$prefix" "$work" "${options[@]}" || return 1
+    else
+      build_web_lib "$name" "$work/src/$package" "$prefix" "$work" "${options[@]}" || return 1
+    fi
+    echo "$recipe" >"$stamps/$name"
+  done
   rm -rf "$work"
 }
