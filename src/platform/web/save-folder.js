@@ -29,6 +29,9 @@ Module['preRun'].push(function mountSaveFolder() {
   FS.mkdir(saveFolder);
   FS.mount(IDBFS, {}, saveFolder);
   FS.chdir(saveFolder);
+  // The player's settings live in the home folder's configuration, which the browser would forget:
+  // they go into the kept folder too.
+  ENV['XDG_CONFIG_HOME'] = saveFolder + '/config';
   addRunDependency('save-folder');
   FS.syncfs(true, function (error) {
     if (error) console.warn('nevira: the stored game folder could not be read back', error);
