@@ -20,8 +20,8 @@ if(EMSCRIPTEN)
   nevira_web_library(JPEG libjpeg.a include)
   nevira_web_library(ZLIB libz.a include)
   nevira_web_library(PNG libpng16.a include)
-  # PNG compresses with zlib
-  set_target_properties(Lib::PNG PROPERTIES INTERFACE_LINK_LIBRARIES Lib::ZLIB)
+  # PNG and FreeType's compressed fonts use zlib
+  set_target_properties(Lib::PNG Lib::FreeType PROPERTIES INTERFACE_LINK_LIBRARIES Lib::ZLIB)
   # the mixer is built on SDL itself
   set_target_properties(Lib::SDL2_mixer PROPERTIES INTERFACE_LINK_LIBRARIES Lib::SDL2)
 else()

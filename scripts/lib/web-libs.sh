@@ -86,13 +86,14 @@ build_web_lib() {
 
 # Each library: its Debian source package, its build system (cmake, or configure where Debian's
 # source lacks files its CMake build names) and its options ("@PREFIX@" stands for the prefix).
-# Order matters: the mixer needs SDL, libpng needs zlib.
+# Order matters: the mixer needs SDL, FreeType and libpng need zlib (FreeType's own copy of zlib
+# would clash with it at link time).
 web_lib_recipes=(
   "sdl2|libsdl2|cmake|-DSDL_STATIC=ON -DSDL_SHARED=OFF -DSDL_PTHREADS=OFF -DSDL_TEST=OFF"
   "sdl2-mixer|libsdl2-mixer|cmake|-DBUILD_SHARED_LIBS=OFF -DSDL2MIXER_VENDORED=OFF -DSDL2MIXER_SAMPLES=OFF -DSDL2MIXER_WAVE=ON -DSDL2MIXER_FLAC=OFF -DSDL2MIXER_MOD=OFF -DSDL2MIXER_MIDI=OFF -DSDL2MIXER_OPUS=OFF -DSDL2MIXER_CMD=OFF -DSDL2MIXER_MP3=OFF -DSDL2MIXER_OGG=OFF"
-  "freetype|freetype|cmake|-DBUILD_SHARED_LIBS=OFF -DFT_DISABLE_ZLIB=ON -DFT_DISABLE_BZIP2=ON -DFT_DISABLE_PNG=ON -DFT_DISABLE_HARFBUZZ=ON -DFT_DISABLE_BROTLI=ON"
-  "libjpeg-turbo|libjpeg-turbo|cmake|-DENABLE_SHARED=OFF -DWITH_SIMD=OFF -DWITH_TURBOJPEG=OFF -DWITH_JAVA=OFF"
   "zlib|zlib|configure|--static"
+  "freetype|freetype|cmake|-DBUILD_SHARED_LIBS=OFF -DFT_REQUIRE_ZLIB=ON -DZLIB_LIBRARY=@PREFIX@/lib/libz.a -DZLIB_INCLUDE_DIR=@PREFIX@/include -DFT_DISABLE_BZIP2=ON -DFT_DISABLE_PNG=ON -DFT_DISABLE_HARFBUZZ=ON -DFT_DISABLE_BROTLI=ON"
+  "libjpeg-turbo|libjpeg-turbo|cmake|-DENABLE_SHARED=OFF -DWITH_SIMD=OFF -DWITH_TURBOJPEG=OFF -DWITH_JAVA=OFF"
   "libpng|libpng1.6|cmake|-DPNG_SHARED=OFF -DPNG_STATIC=ON -DPNG_TESTS=OFF -DPNG_EXECUTABLES=OFF -DZLIB_LIBRARY=@PREFIX@/lib/libz.a -DZLIB_INCLUDE_DIR=@PREFIX@/include"
 )
 
