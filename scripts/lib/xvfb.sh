@@ -42,3 +42,30 @@ try_xvfb() {
   done
   return 1
 }
+
+# Waits until the game started as process $1 shows its window "Nevira." and sets window to its
+# id. A sanitizer build on a busy machine may take many seconds. Fails when the game ends first
+# or no window came within 30 seconds.
+wait_for_game_window() {
+  window=""
+  for _ in $(seq 300); do
+    window=$(xdotool search --name '^Nevira\.$' 2>/dev/null | head -n 1)
+    [ -n "$window" ] && return 0
+    kill -0 "$1" 2>/dev/null || return 1
+    sleep 0.1
+  done
+  return 1
+}
+
+# Starts openbox and waits until it manages windows: a window mapped before that is never
+# managed, so full screen would silently stay a window. Sets wm_pid. Fails after 30 seconds.
+start_window_manager() {
+  openbox >/dev/null 2>&1 &
+  wm_pid=$!
+  for _ in $(seq 300); do
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
+    kill -0 "$wm_pid" 2>/dev/null || return 1
+    sleep 0.1
+  done
+  return 1
+}

@@ -346,3 +346,10 @@ bool HasItsLevelsValues(const TCard& card) {
 bool IsCatalogueCard(std::string_view name) {
   return FindRow(kThreats, name) != nullptr || FindRow(kItems, name) != nullptr;
 }
+
+std::vector<std::string_view> CatalogueNames() {
+  std::vector<std::string_view> names;
+  for (const TItemRow& row : kItems) names.push_back(row.Name);
+  for (const TThreatRow& row : kThreats) names.push_back(row.Name);
+  return names;
+}

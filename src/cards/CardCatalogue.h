@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <string_view>
+#include <vector>
 
 #include "cards/CardRecord.h"
 
@@ -18,3 +19,5 @@ TCard BuildCard(std::string_view name, std::int32_t level, std::int32_t roadEnd)
 bool HasItsLevelsValues(const TCard& card);
 // Whether name is one of the 61 cards: a loaded save may hold any text there.
 bool IsCatalogueCard(std::string_view name);
+// The names of all 61 cards.
+std::vector<std::string_view> CatalogueNames();

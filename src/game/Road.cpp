@@ -58,13 +58,13 @@ void FillRoadSlot(TCard& slot, std::int32_t step) {
   // Beyond the gate the road is empty.
   if (step > kGateStep) return;
   if (step == kGateStep) {
-    PlaceCard("門"_sj, slot);
+    PlaceCard(kGateCard, slot);
     return;
   }
   const std::int32_t stage = StageOf(step);
   if (step == StageEnd(stage)) {
     // Each stage ends at a door whose level is the stage.
-    PlaceCard("扉"_sj + std::to_string(stage), slot);
+    PlaceCard(std::string(kDoorCard) + std::to_string(stage), slot);
   } else if (IsJobStep()) {
     PlaceRandomCard(JobList(stage), slot);
   } else {

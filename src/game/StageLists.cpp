@@ -1,9 +1,11 @@
 #include "game/StageLists.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "engine/Assert.h"
 #include "engine/Random.h"
+#include "game/CardEntry.h"
 #include "game/Stages.h"
 #include "platform/SjisLiteral.h"
 
@@ -101,9 +103,23 @@ TCardList HeldList(int stage) { return Row(kHeld, 0, stage); }
 
 TCardList UseList(int stage) { return Row(kUse, 0, stage); }
 
+std::vector<TWeightedCardList> ThreatLists(int stage) {
+  if (stage != kFinalStage) return {{Row(kThreat, 1, stage), 1}};
+  return {{kFinalMasters, 3}, {kFinalReturns, 1}};
+}
+
 TCardList ThreatList(int stage) {
-  if (stage != kFinalStage) return Row(kThreat, 1, stage);
-  return RandomInt(4) < 3 ? kFinalMasters : kFinalReturns;
+  const std::vector<TWeightedCardList> lists = ThreatLists(stage);
+  if (lists.size() == 1) return lists.front().List;
+  int total = 0;
+  for (const TWeightedCardList& list : lists) total += list.Weight;
+  int draw = RandomInt(total);
+  for (const TWeightedCardList& list : lists) {
+    if (draw < list.Weight) return list.List;
+    draw -= list.Weight;
+  }
+  DREL_ASSERT(false, "UnitStage");
+  return {};
 }
 
 TCardList SituationList(int stage) { return Row(kSituation, 1, stage); }
@@ -111,3 +127,21 @@ TCardList SituationList(int stage) { return Row(kSituation, 1, stage); }
 TCardList JobList(int stage) { return Row(kJob, 1, stage); }
 
 TCardList InnList() { return kInn; }
+
+std::vector<std::string_view> RoadCardNames() {
+  std::vector<std::string_view> names;
+  auto add = [&names](std::string_view name) {
+    if (std::find(names.begin(), names.end(), name) == names.end()) names.push_back(name);
+  };
+  for (const TStageRows* rows : {&kHeld, &kUse, &kThreat, &kSituation, &kJob}) {
+    for (const auto& row : *rows) {
+      for (std::string_view spec : row) add(ParseCardSpec(spec).Name);
+    }
+  }
+  for (const auto* list : {&kFinalMasters, &kFinalReturns, &kInn}) {
+    for (std::string_view spec : *list) add(ParseCardSpec(spec).Name);
+  }
+  add(kDoorCard);
+  add(kGateCard);
+  return names;
+}

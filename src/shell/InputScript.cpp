@@ -57,6 +57,12 @@ bool TInputScript::Fail(const std::string& what) {
   return false;
 }
 
+void TInputScript::Watched(const std::function<void()>& event, bool doubleClick) {
+  if (watcher_ != nullptr) watcher_->BeforeEvent();
+  event();
+  if (watcher_ != nullptr) watcher_->AfterEvent(doubleClick);
+}
+
 bool TInputScript::Execute(const std::string& line) {
   std::istringstream words(line);
   std::string command;
@@ -71,11 +77,19 @@ bool TInputScript::Execute(const std::string& line) {
     mouseY_ = y;
     if (window.MouseMove) window.MouseMove(x, y);
   } else if (const auto button = ButtonOf(command, "down")) {
-    if (window.MouseDown) window.MouseDown(*button, mouseX_, mouseY_);
+    Watched([&] {
+      if (window.MouseDown) window.MouseDown(*button, mouseX_, mouseY_);
+    });
   } else if (const auto released = ButtonOf(command, "up")) {
-    if (window.MouseUp) window.MouseUp(*released, mouseX_, mouseY_);
+    Watched([&] {
+      if (window.MouseUp) window.MouseUp(*released, mouseX_, mouseY_);
+    });
   } else if (command == "dblclick") {
-    if (window.DblClick) window.DblClick(mouseX_, mouseY_);
+    Watched(
+        [&] {
+          if (window.DblClick) window.DblClick(mouseX_, mouseY_);
+        },
+        true);
   } else if (command == "close") {
     RequestTerminate();
     return false;

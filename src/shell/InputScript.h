@@ -9,6 +9,15 @@
 #include <ostream>
 #include <string>
 
+// Shown every press, release and double click of a script, just before and just after the game sees
+// it: for a caller that tells what each one did.
+class TInputWatcher {
+ public:
+  virtual ~TInputWatcher() = default;
+  virtual void BeforeEvent() = 0;
+  virtual void AfterEvent(bool doubleClick) = 0;
+};
+
 class TInputScript {
  public:
   // skipTo moves the virtual clock to a later time without a pass on the way ("jump").
@@ -25,12 +34,16 @@ class TInputScript {
   bool Drifted() const { return !drift_.empty(); }
   const std::string& Drift() const { return drift_; }
   int CheckpointsHeld() const { return checkpointsHeld_; }
+  // From now on every press, release and double click is shown to the watcher (none: to no one).
+  void SetWatcher(TInputWatcher* watcher) { watcher_ = watcher; }
 
  private:
   // False when this pass's message processing ends with the command.
   bool Execute(const std::string& line);
   // Stops the script and the game; false, so that a command can end with it.
   bool Fail(const std::string& what);
+  // A press, release or double click, shown to the watcher if there is one.
+  void Watched(const std::function<void()>& event, bool doubleClick = false);
 
   void PrintState();
   void PrintLog();
@@ -50,4 +63,5 @@ class TInputScript {
   std::string failure_;
   std::string drift_;
   int checkpointsHeld_ = 0;
+  TInputWatcher* watcher_ = nullptr;
 };

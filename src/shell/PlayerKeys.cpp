@@ -1,13 +1,12 @@
 #include "shell/PlayerKeys.h"
 
-#include <time.h>
-
 #include <iostream>
 #include <system_error>
 
 #include "engine/DrelBmp.h"
 #include "platform/Audio.h"
 #include "platform/PngWriter.h"
+#include "shell/LocalTimeName.h"
 #include "view/UnitPaint.h"
 
 namespace fs = std::filesystem;
@@ -27,15 +26,6 @@ void Keep() {
   if (Player.file.empty()) return;
   std::string error;
   if (!SaveSettings(Player.file, Player.settings, error)) std::cerr << "nevira: " << error << '\n';
-}
-
-std::string ScreenshotName() {
-  const time_t now = time(nullptr);
-  tm local{};
-  localtime_r(&now, &local);
-  char name[48];
-  strftime(name, sizeof name, "nevira-%Y-%m-%d_%H%M%S", &local);
-  return name;
 }
 
 }  // namespace
@@ -65,8 +55,9 @@ std::string TakeScreenshot() {
   const fs::path folder = "screenshots";
   std::error_code code;
   fs::create_directories(folder, code);
-  fs::path path = folder / (ScreenshotName() + ".png");
-  for (int n = 2; fs::exists(path, code); ++n) path = folder / (ScreenshotName() + "_" + std::to_string(n) + ".png");
+  const std::string stem = "nevira-" + LocalTimeName();
+  fs::path path = folder / (stem + ".png");
+  for (int n = 2; fs::exists(path, code); ++n) path = folder / (stem + "_" + std::to_string(n) + ".png");
   std::string error;
   if (!WritePng(path.string(), PngImageOf(BackBuffer().Surface()), error)) return "Nevira. - no screenshot: " + error;
   return "Nevira. - screenshot saved: " + path.string();

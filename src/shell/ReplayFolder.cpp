@@ -1,26 +1,17 @@
 #include "shell/ReplayFolder.h"
 
-#include <time.h>
-
 #include <algorithm>
 #include <filesystem>
 #include <system_error>
 #include <vector>
+
+#include "shell/LocalTimeName.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
 const fs::path kFolder = "replays";
-
-std::string LocalTimeName() {
-  const time_t now = time(nullptr);
-  tm local{};
-  localtime_r(&now, &local);
-  char name[32];
-  strftime(name, sizeof name, "%Y-%m-%d_%H%M%S", &local);
-  return name;
-}
 
 // The names sort as the times they were made at.
 void KeepNewest(int count) {

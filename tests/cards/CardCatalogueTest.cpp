@@ -339,6 +339,10 @@ TEST(CardCatalogueTest, HasSixtyOneCardsAllBuildingAtEveryLevel) {
     if (std::find(names.begin(), names.end(), c.Name) == names.end()) names.push_back(c.Name);
   }
   EXPECT_EQ(61u, names.size());
+  std::vector<std::string_view> listed = CatalogueNames();
+  std::sort(listed.begin(), listed.end());
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(names, listed) << "the catalogue lists its cards as it builds them";
   for (std::string_view name : names) {
     for (int level : {0, 9, 99}) {
       const TCard card = BuildCard(name, level, 0);

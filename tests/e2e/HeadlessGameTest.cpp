@@ -134,6 +134,26 @@ TEST_F(HeadlessGameTest, CardDroppedOnVozIsEatenAndADoubleClickUsesAHandCard) {
   EXPECT_TRUE(Has(run.out, R"("HPMax":7)"));
 }
 
+TEST_F(HeadlessGameTest, UsesTellWhatThePlayerDidWithEachCard) {
+  SaveGame([] {
+    GameState.Hand[0].Exists = 0;
+    GameState.Hand[1] = BuildCard("薬"_sj, 1, GameState.RoadEnd);
+    GameState.Current = BuildCard("剣"_sj, 1, GameState.RoadEnd);
+    GameState.Road[0] = BuildCard("犬"_sj, 1, GameState.RoadEnd);
+  });
+  // The potion used, the sword taken, an Ｈ given to voz, and on into the dog.
+  WriteFileBytes("script.txt", kStart + Move(HandSlot(1)) + "down\nup\ndblclick\nup\nwait 100\n" + Click(kCurrent) +
+                                   "wait 1000\n" + Move(HandSlot(7)) + "down\nwait 50\n" + Move(kCompanion) +
+                                   "up\nwait 1000\n" + Click(kEmptyPlace));
+  const TRun run = RunHeadless("--seed 7 --uses script.txt");
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_TRUE(Has(run.out, "game start=save end=playing score=0 step=-7\n")) << run.out;
+  EXPECT_TRUE(Has(run.out, "card taken used fought beaten struck opened binned upgraded\n")) << run.out;
+  for (const char* line :
+       {"薬 0 1 0 0 0 0 0 0\n"_sj, "剣 1 0 0 0 0 0 0 0\n"_sj, "Ｈ 0 0 0 0 0 0 1 0\n"_sj, "犬 0 0 1 0 0 0 0 0\n"_sj})
+    EXPECT_TRUE(Has(run.out, line)) << Utf8(line) << run.out;
+}
+
 TEST_F(HeadlessGameTest, DoorOpensTheStoryWindowAndTheCloseButtonReturns) {
   SaveGame([] {
     GameState.Current = BuildCard("扉"_sj, 0, GameState.RoadEnd);

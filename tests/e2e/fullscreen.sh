@@ -11,30 +11,17 @@ cd "$work"
 
 source "$here/../../scripts/lib/xvfb.sh"
 start_xvfb 1920x1080x24 || { echo "FAIL: no virtual display came up"; exit 1; }
-openbox >/dev/null 2>&1 &
-wm_pid=$!
-# A window opened before the window manager runs is not managed: wait until it says it runs.
-for _ in $(seq 100); do
-  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
-  sleep 0.05
-done
+start_window_manager || { echo "FAIL: the window manager did not come up"; exit 1; }
 export SDL_AUDIODRIVER=dummy XDG_CONFIG_HOME="$work/config"
 export ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0
 fail() { echo "FAIL: $*"; cat err.txt; exit 1; }
 ./nevira --fullscreen 2>err.txt &
 game_pid=$!
-window=""
-# A sanitizer build on a busy machine may take several seconds to show its window.
-for _ in $(seq 300); do
-  window=$(xdotool search --name '^Nevira\.$' 2>/dev/null | head -n 1)
-  [ -n "$window" ] && break
-  kill -0 "$game_pid" 2>/dev/null || break
-  sleep 0.1
-done
-[ -n "$window" ] || fail "no window called Nevira. appeared"
+wait_for_game_window "$game_pid" || fail "no window called Nevira. appeared"
 
 geometry() { eval "$(xdotool getwindowgeometry --shell "$window")"; echo "${X},${Y} ${WIDTH}x${HEIGHT}"; }
-for _ in $(seq 50); do [ "$(geometry)" = "0,0 1920x1080" ] && break; sleep 0.1; done
+# The window manager answers the request in its own time, later still on a busy machine.
+for _ in $(seq 200); do [ "$(geometry)" = "0,0 1920x1080" ] && break; sleep 0.1; done
 [ "$(geometry)" = "0,0 1920x1080" ] || fail "full screen is $(geometry), not the whole 1920 x 1080 screen"
 
 # The screen's middle is the board's middle; a click there leaves the title for the board.
@@ -48,10 +35,10 @@ done
 [ "$(pixel 960 540)" != "srgb(0,0,0)" ] || fail "the board is not in the middle of the screen"
 
 xdotool key F11
-for _ in $(seq 50); do [ "$(geometry | cut -d' ' -f2)" = "1200x900" ] && break; sleep 0.1; done
+for _ in $(seq 200); do [ "$(geometry | cut -d' ' -f2)" = "1200x900" ] && break; sleep 0.1; done
 [ "$(geometry | cut -d' ' -f2)" = "1200x900" ] || fail "F11 left a window of $(geometry), not 1200 x 900"
 # The setting is written just after the request; the window manager may answer first.
-for _ in $(seq 50); do grep -qs '^fullscreen=false$' config/nevira/settings.ini && break; sleep 0.1; done
+for _ in $(seq 200); do grep -qs '^fullscreen=false$' config/nevira/settings.ini && break; sleep 0.1; done
 grep -qs '^fullscreen=false$' config/nevira/settings.ini || fail "leaving full screen was not kept in the settings"
 
 kill -TERM "$game_pid"

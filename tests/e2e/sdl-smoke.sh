@@ -18,16 +18,8 @@ export SDL_AUDIODRIVER=dummy
 export ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0
 ./nevira 2>err.txt &
 game_pid=$!
-window=""
-# A sanitizer build on a busy machine may take several seconds to show its window.
-for _ in $(seq 300); do
-  window=$(xdotool search --name '^Nevira\.$' 2>/dev/null | head -n 1)
-  [ -n "$window" ] && break
-  kill -0 "$game_pid" 2>/dev/null || break
-  sleep 0.1
-done
 fail() { echo "FAIL: $*"; cat err.txt; exit 1; }
-[ -n "$window" ] || fail "no window called Nevira. appeared"
+wait_for_game_window "$game_pid" || fail "no window called Nevira. appeared"
 eval "$(xdotool getwindowgeometry --shell "$window")"
 [ "$WIDTH" -eq 600 ] && [ "$HEIGHT" -eq 450 ] || fail "window is ${WIDTH}x${HEIGHT}, not 600x450"
 

@@ -147,6 +147,14 @@ TEST_F(RoadTest, TheFinalStagesMastersComeAQuarterOfTheTimeEach) {
   EXPECT_NEAR(10.0 / 36, total / 40000.0, 0.01);
   for (const char* master : {"死"_sj, "嵐"_sj, "竜"_sj}) EXPECT_NEAR(0.25, threats[Utf8(master)] / double(total), 0.02);
   EXPECT_NEAR(1.0 / 76, threats[Utf8("鷲4"_sj)] / double(total), 0.005);
+  // The odds as the lists tell them.
+  const std::vector<TWeightedCardList> lists = ThreatLists(kFinalStage);
+  ASSERT_EQ(2u, lists.size());
+  EXPECT_EQ(3, lists[0].Weight);
+  EXPECT_EQ(3u, lists[0].List.size());
+  EXPECT_EQ(1, lists[1].Weight);
+  EXPECT_EQ(19u, lists[1].List.size());
+  EXPECT_EQ(1u, ThreatLists(9).size());
 }
 
 TEST_F(RoadTest, MerchantsFindCoinsOneLevelHigher) {
@@ -175,6 +183,24 @@ TEST_F(RoadTest, MathematiciansTooButNoOtherJob) {
   EXPECT_EQ(Specs("銭3"_sj), CardsSeenAt(35, 20));
   TakeJob("忍"_sj);
   EXPECT_EQ(Specs("銭2"_sj), CardsSeenAt(35, 20));
+}
+
+TEST_F(RoadTest, TheRoadGivesTheCardsItNamesAndNoOthers) {
+  std::set<std::string> seen;
+  for (std::int32_t step = -7; step <= kGateStep; ++step) {
+    for (int draw = 0; draw < 60; ++draw) {
+      GameState.RoadEnd = step;
+      TCard slot{};
+      FillRoadSlot(slot, step);
+      seen.insert(Utf8(slot.Name.view()));
+    }
+  }
+  std::set<std::string> named;
+  for (std::string_view name : RoadCardNames()) {
+    EXPECT_TRUE(named.insert(Utf8(name)).second) << "named twice: " << Utf8(name);
+    EXPECT_TRUE(IsCatalogueCard(name)) << Utf8(name);
+  }
+  EXPECT_EQ(seen, named);
 }
 
 TEST_F(RoadTest, ANewRoadHoldsThePrologue) {

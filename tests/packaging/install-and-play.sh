@@ -78,14 +78,7 @@ source "$here/../../scripts/lib/xvfb.sh"
 start_xvfb 1024x768x24 || fail "no virtual display came up"
 env -u XDG_DATA_HOME HOME="$home" "${data_home_setting[@]}" SDL_AUDIODRIVER=dummy "$launcher" 2>"$work/err.txt" &
 game_pid=$!
-window=""
-for _ in $(seq 150); do
-  window=$(xdotool search --name '^Nevira\.$' 2>/dev/null | head -n 1)
-  [ -n "$window" ] && break
-  kill -0 "$game_pid" 2>/dev/null || fail "the launched game ended before showing a window"
-  sleep 0.1
-done
-[ -n "$window" ] || fail "no window called Nevira. appeared"
+wait_for_game_window "$game_pid" || fail "no window called Nevira. appeared"
 eval "$(xdotool getwindowgeometry --shell "$window")"
 [ "$WIDTH" -eq 600 ] && [ "$HEIGHT" -eq 450 ] || fail "window is ${WIDTH}x${HEIGHT}, not 600x450"
 
@@ -96,9 +89,9 @@ eval "$(xdotool getwindowgeometry --shell "$window")"
 # first hand card uses the record, which saves.
 sleep 0.5
 xdotool mousemove --window "$window" 300 200 click 1
-sleep 1.5
+sleep 3  # the cards glide home; a busy machine draws fewer frames a second
 xdotool mousemove --window "$window" 37 390 click --repeat 2 --delay 120 1
-for _ in $(seq 50); do
+for _ in $(seq 150); do
   [ -e "$report" ] && break
   sleep 0.1
 done

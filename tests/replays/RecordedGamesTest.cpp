@@ -1,0 +1,161 @@
+// The recorded games together: one dies, one saves and ends and another resumes from that save, and
+// between them they use every card the road gives in the stages they play through. Each replay's own
+// test (Replay.<name>) has played it back, every checkpoint held, and left what the game came to and
+// what its player did with each card in the uses folder.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iomanip>
+#include <iostream>
+#include <optional>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "PlayTally.h"
+#include "cards/CardCatalogue.h"
+#include "game/CardEntry.h"
+#include "game/GameState.h"
+#include "game/StageLists.h"
+#include "game/Stages.h"
+#include "shell/Checkpoint.h"
+#include "shell/ReplayHeader.h"
+#include "support/TestSupport.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct TRecordedGame {
+  std::string Name;
+  std::string Start;  // "new" or "save"
+  std::string End;    // "better-ending", "other-ending", "dead" or "playing"
+  TCardUseCounts Uses;
+  std::optional<std::string> Save;  // the save the game began from
+  std::optional<TCheckpoint> Last;  // the final checkpoint
+};
+
+// "game start=new end=dead score=3 step=120": the value of one key.
+std::string Field(const std::string& line, const std::string& key) {
+  std::istringstream words(line);
+  for (std::string word; words >> word;) {
+    if (word.starts_with(key + "=")) return word.substr(key.size() + 1);
+  }
+  return {};
+}
+
+TRecordedGame ReadGame(const fs::path& replay) {
+  TRecordedGame game;
+  game.Name = replay.stem().string();
+  std::ifstream file(replay, std::ios::binary);
+  std::string error;
+  const std::optional<TReplayHeader> header = ReadReplayHeader(file, error);
+  EXPECT_TRUE(header.has_value()) << game.Name << ": " << error;
+  if (header) game.Save = header->Save;
+  for (std::string line; std::getline(file, line);) {
+    if (line.starts_with("check ")) {
+      if (const auto checkpoint = ParseCheckpoint(line.substr(6))) game.Last = checkpoint->Checkpoint;
+    }
+  }
+  std::ifstream uses(fs::path(NEVIRA_REPLAY_USES_DIR) / (game.Name + ".txt"));
+  std::string summary;
+  EXPECT_TRUE(std::getline(uses, summary)) << game.Name << ": its replay test left no uses";
+  game.Start = Field(summary, "start");
+  game.End = Field(summary, "end");
+  EXPECT_TRUE(AddCardUses(uses, game.Uses)) << game.Name << ": a damaged table of uses";
+  return game;
+}
+
+std::vector<TRecordedGame> RecordedGames() {
+  std::vector<fs::path> replays;
+  for (const auto& entry : fs::directory_iterator(NEVIRA_REPLAYS_DIR)) {
+    if (entry.path().extension() == ".replay") replays.push_back(entry.path());
+  }
+  std::sort(replays.begin(), replays.end());
+  std::vector<TRecordedGame> games;
+  for (const fs::path& replay : replays) games.push_back(ReadGame(replay));
+  return games;
+}
+
+TEST(RecordedGamesTest, OneDiesAndOneResumesTheSaveAnotherLeft) {
+  const std::vector<TRecordedGame> games = RecordedGames();
+  EXPECT_TRUE(std::any_of(games.begin(), games.end(), [](const TRecordedGame& game) { return game.End == "dead"; }))
+      << "a game that dies";
+  // A game that begins from a save left by another, which ended right after saving.
+  bool resumed = false;
+  for (const TRecordedGame& game : games) {
+    if (!game.Save) continue;
+    EXPECT_EQ("save", game.Start) << game.Name;
+    ASSERT_GE(game.Save->size(), sizeof(TGameState)) << game.Name;
+    TGameState saved;
+    std::memcpy(&saved, game.Save->data(), sizeof saved);
+    for (const TRecordedGame& saver : games) {
+      resumed = resumed || (saver.Start == "new" && saver.End == "playing" && saver.Last &&
+                            saver.Last->Step == saved.Step && saver.Last->HP == saved.Player.HP);
+    }
+  }
+  EXPECT_TRUE(resumed) << "a game that saves and ends, and another that resumes from its save";
+}
+
+// The stages every card of which some recorded game should have used: those one of them walked
+// through to the next.
+std::set<std::string> CardsOfStagesUpTo(int lastStage) {
+  std::set<std::string> cards;
+  auto add = [&cards](TCardList list) {
+    for (std::string_view spec : list) cards.insert(Utf8(ParseCardSpec(spec).Name));
+  };
+  for (int stage = 0; stage <= lastStage; ++stage) {
+    add(HeldList(stage));
+    add(UseList(stage));
+    if (stage == 0) continue;
+    for (const TWeightedCardList& threats : ThreatLists(stage)) add(threats.List);
+    add(SituationList(stage));
+    add(JobList(stage));
+    add(InnList());
+  }
+  cards.insert(Utf8(kDoorCard));
+  return cards;
+}
+
+TEST(RecordedGamesTest, TogetherUseEveryCardOfTheStagesTheyWalkThrough) {
+  TCardUseCounts all;
+  int lastStage = -1;
+  for (const TRecordedGame& game : RecordedGames()) {
+    for (const auto& [name, uses] : game.Uses) {
+      for (std::size_t i = 0; i < uses.size(); ++i) all[name][i] += uses[i];
+    }
+    if (game.Last) lastStage = std::max(lastStage, game.Last->Stage - 1);
+  }
+  ASSERT_GE(lastStage, 0) << "no recorded game leaves the prologue";
+  const std::set<std::string> due = CardsOfStagesUpTo(std::min(lastStage, kFinalStage));
+  std::set<std::string> road;
+  for (std::string_view name : RoadCardNames()) road.insert(Utf8(name));
+
+  // The coverage table, every card of the catalogue in its order.
+  std::ostringstream table;
+  table << "card       taken   used fought beaten struck opened binned upgr.\n";
+  std::string neverOnTheRoad;
+  for (std::string_view sjis : CatalogueNames()) {
+    const std::string name = Utf8(sjis);
+    const char* mark = road.count(name) == 0 ? " (*) " : due.count(name) == 0 ? " (-) " : "     ";
+    table << name << mark;
+    int total = 0;
+    for (int count : all[name]) {
+      table << std::setw(7) << count;
+      total += count;
+    }
+    table << '\n';
+    if (road.count(name) == 0) neverOnTheRoad += " " + name;
+    EXPECT_TRUE(due.count(name) == 0 || total > 0)
+        << name << " is on the road of stages 0 to " << lastStage << " but no recorded game used it";
+  }
+  table << "(*) never on the road:" << neverOnTheRoad << "\n(-) only in stages after " << lastStage
+        << ", which no recorded game walks through\n";
+  std::cout << table.str();
+}
+
+}  // namespace

@@ -1,0 +1,692 @@
+#include "Strategy.h"
+
+#include <algorithm>
+#include <climits>
+#include <vector>
+
+#include "CardRoles.h"
+#include "RoadOdds.h"
+#include "cards/CardCatalogue.h"
+#include "cards/CardOperations.h"
+#include "cards/Character.h"
+#include "game/GameState.h"
+#include "game/Stages.h"
+
+namespace {
+
+// A loss is worse than any win, and among losses the one that leaves the enemy weakest is best.
+constexpr double kLoss = -1000.0;
+// HP enough that a reckoning never runs out of it.
+constexpr std::int32_t kPlentyHP = 100000;
+// A held card spares HP on every step it is held, for about this many steps; a point of HP limit is
+// worth two of HP spared. (Weighed over seeds 1 to 200: these carry the player furthest.)
+constexpr double kStepsAhead = 100.0;
+constexpr double kHPMaxWorth = 2.0;
+// Below this, HP is what keeps the player alive from one fight to the next.
+constexpr std::int32_t kLeastHPMaxInStage1 = 2;
+constexpr std::int32_t kLeastHPMaxPerStage = 1;
+// Money buys cards, and wins bring more; the two coins for a door in sight are dear.
+constexpr double kMoneyWorth = 3.0;
+constexpr double kDoorMoneyWorth = 6.0;
+constexpr std::int32_t kDoorIsNear = 12;
+constexpr double kSaveWorth = 4.0;
+constexpr double kNewCardWorth = 8.0;
+// What using a card in this fight costs, against what keeping it for a later one is worth.
+constexpr double kUseItNow = 0.2;
+// A second card of the same kind is worth less than the first: most fights need one.
+constexpr double kEachMoreOfAKind = 0.6;
+
+TCharacter& Player() { return GameState.Player; }
+bool Held(int i) { return IsSet(GameState.Hand[i].Exists); }
+const TCard& HandCard(int i) { return GameState.Hand[i]; }
+
+bool HasRoom() {
+  for (int i = 0; i < kHandSize; ++i) {
+    if (!Held(i)) return true;
+  }
+  return false;
+}
+
+bool Holds(TRole role) {
+  for (int i = 0; i < kHandSize; ++i) {
+    if (Held(i) && RoleOf(HandCard(i)) == role) return true;
+  }
+  return false;
+}
+
+bool HoldsSword() {
+  for (int i = 0; i < kHandSize; ++i) {
+    if (Held(i) && HandCard(i).Kind == kKindSword) return true;
+  }
+  return false;
+}
+
+std::int32_t LeastHPMax() { return kLeastHPMaxInStage1 + kLeastHPMaxPerStage * std::max(0, GameState.Stage - 1); }
+
+// The player's own values, without the gains of the step.
+TFighter BasePlayer() {
+  const TCharacter& player = Player();
+  TFighter fighter;
+  fighter.HP = kPlentyHP;
+  fighter.Attack = player.Base.Attack;
+  fighter.Defense = player.Base.Defense;
+  fighter.Speed = player.Base.Speed;
+  fighter.Hits = player.Base.ExtraAttacks + 1;
+  return fighter;
+}
+
+// A fight's end as a number: the HP the player keeps, less the cards a destroying enemy takes.
+double Outcome(const TForecast& forecast) {
+  if (!forecast.Won) return kLoss - forecast.FoeHP;
+  // Still standing, but the next step would find the player dead without a potion first.
+  if (forecast.PlayerHP <= 0) return kLoss / 2 + forecast.PlayerHP;
+  return forecast.PlayerHP - 2.0 * forecast.CardsLost;
+}
+
+// Uses counted by the level: one use of such a card costs a share of it.
+bool LevelCountsUses(TRole role) {
+  return role == TRole::Crystal || role == TRole::Talisman || role == TRole::Acid || role == TRole::Inn ||
+         role == TRole::Save || role == TRole::Plasma;
+}
+
+// What using a card in a fight does to the two sides.
+bool ApplyInBattle(const TCard& card, TFighter& player, TFighter& foe, std::int32_t foeHPMax) {
+  const std::int32_t attackRoom = 99 - Player().Boost.Attack;
+  const std::int32_t defenseRoom = 99 - Player().Boost.Defense;
+  switch (RoleOf(card)) {
+    case TRole::Attack:
+      player.Attack += std::min(BoostOf(card), attackRoom);
+      return true;
+    case TRole::Defense:
+      player.Defense += std::min(BoostOf(card), defenseRoom);
+      return true;
+    case TRole::Both:
+      player.Attack += std::min(card.Level, attackRoom);
+      player.Defense += std::min(card.Level, defenseRoom);
+      return true;
+    case TRole::Heal:
+      player.HP = std::min(player.HP + 3 * card.Level, Player().Base.HPMax);
+      return true;
+    case TRole::Inn:
+      player.HP = Player().Base.HPMax;
+      return true;
+    case TRole::Talisman:
+      foe.HP = std::min(foe.HP, (foeHPMax + 1) / 2);
+      return true;
+    case TRole::Acid:
+      foe.HP /= 2;
+      return true;
+    case TRole::Bomb:
+      foe.HP -= std::max(0, card.Level + 6 - foe.Defense);
+      return true;
+    case TRole::Pit:
+      foe.HP -= std::max(0, card.Level - foe.Defense);
+      return true;
+    case TRole::Crystal:
+      foe.HP -= 1;
+      return true;
+    default:
+      return false;
+  }
+}
+
+}  // namespace
+
+const TStageOdds& TStrategy::Odds() const {
+  // The prologue gets ready for the first stage.
+  const std::int32_t stage = std::max(1, GameState.Stage);
+  if (oddsStage_ != stage) {
+    odds_ = OddsOf(stage, GameState.RoadEnd);
+    oddsStage_ = stage;
+  }
+  return odds_;
+}
+
+std::int32_t TStrategy::DamageTaken(const TFighter& player, const TFighter& foe) const {
+  TFighter fighter = player;
+  fighter.HP = kPlentyHP;
+  const TForecast forecast = ForecastBattle({fighter}, foe, TBattleClock::Begin(fighter.Speed, foe.Speed));
+  return kPlentyHP - forecast.PlayerHP + 3 * forecast.CardsLost;
+}
+
+double TStrategy::StepHarm(const TFighter& player) const {
+  double harm = 0.0;
+  for (const TEnemyOdds& enemy : Odds().Enemies) harm += enemy.Chance * DamageTaken(player, enemy.Foe);
+  for (const TSituationOdds& situation : Odds().Situations) {
+    const TCard& card = situation.Card;
+    double damage = 0.0;
+    if (RoleOf(card) == TRole::Pit) damage = std::max(0, card.Level - player.Defense);
+    if (RoleOf(card) == TRole::Bomb) damage = std::max(0, card.Level + 6 - player.Defense);
+    if (RoleOf(card) == TRole::Acid) damage = Player().Base.HPMax / 4.0;
+    harm += situation.Chance * damage;
+  }
+  return harm;
+}
+
+std::int32_t TStrategy::WorstFight(const TFighter& player) const {
+  std::int32_t worst = 0;
+  for (const TEnemyOdds& enemy : Odds().Enemies) worst = std::max(worst, DamageTaken(player, enemy.Foe));
+  return worst;
+}
+
+double TStrategy::OneFightWorth(const TCard& card) const {
+  // Kept for the fight where it helps most, and not always there when that fight comes.
+  double best = 0.0;
+  double mean = 0.0;
+  double chances = 0.0;
+  for (const TEnemyOdds& enemy : Odds().Enemies) {
+    TFighter player = BasePlayer();
+    TFighter foe = enemy.Foe;
+    ApplyInBattle(card, player, foe, enemy.Foe.HP);
+    const double saved = DamageTaken(BasePlayer(), enemy.Foe) - DamageTaken(player, foe);
+    best = std::max(best, saved);
+    mean += enemy.Chance * saved;
+    chances += enemy.Chance;
+  }
+  if (chances > 0) mean /= chances;
+  return 0.6 * best + 0.4 * mean;
+}
+
+double TStrategy::HeldWorth(const TStatBlock& bonus, bool held) const {
+  TFighter with = BasePlayer();
+  if (!held) {
+    with.Attack += bonus.Attack;
+    with.Defense += bonus.Defense;
+    with.Speed += bonus.Speed;
+    with.Hits += bonus.ExtraAttacks;
+  }
+  TFighter without = with;
+  without.Attack -= bonus.Attack;
+  without.Defense -= bonus.Defense;
+  without.Speed -= bonus.Speed;
+  without.Hits -= bonus.ExtraAttacks;
+  double worth = bonus.HPMax * kHPMaxWorth + kStepsAhead * (StepHarm(without) - StepHarm(with));
+  // HP the player cannot do without.
+  const std::int32_t hpMaxWithout = Player().Base.HPMax - (held ? bonus.HPMax : 0);
+  if (bonus.HPMax > 0 && hpMaxWithout < LeastHPMax()) worth += 2.0 * (LeastHPMax() - hpMaxWithout);
+  return worth;
+}
+
+double TStrategy::Worth(const TCard& card) const {
+  const TRole role = RoleOf(card);
+  double worth = OwnWorth(card);
+  // The curious player, once past the first stage, wants each card in hand once.
+  if (options_.Curious && GameState.Stage >= 2 && tried_.count(std::string(card.Name.view())) == 0) worth += kNewCardWorth;
+  switch (role) {
+    case TRole::Attack:
+    case TRole::Defense:
+    case TRole::Both:
+    case TRole::Heal:
+    case TRole::Bomb:
+    case TRole::Pit:
+    case TRole::Talisman:
+    case TRole::Acid:
+    case TRole::Leap:
+      for (int i = 0; i < kHandSize; ++i) {
+        if (Held(i) && &HandCard(i) != &card && RoleOf(HandCard(i)) == role) worth *= kEachMoreOfAKind;
+      }
+      break;
+    default:
+      break;
+  }
+  return worth;
+}
+
+double TStrategy::OwnWorth(const TCard& card) const {
+  const double n = card.Level;
+  const TRole role = RoleOf(card);
+  const bool held = &card >= &GameState.Hand[0] && &card < &GameState.Hand[kHandSize];
+  switch (role) {
+    case TRole::Stone:
+      if (!options_.AimForScore) return 0.0;
+      return card.Level == 0 ? 4.0 : 3.0 + 2.0 * n;
+    case TRole::Gem:
+      return options_.AimForScore ? 30.0 : 0.0;
+    // A potion heals what is missing now, and keeps for later what it cannot heal now.
+    case TRole::Heal: {
+      const double heals = std::min(3.0 * n, 1.0 * Player().Base.HPMax);
+      const double missing = std::max(0, Player().Base.HPMax - Player().HP);
+      return 0.9 * heals + std::min(heals, missing);
+    }
+    case TRole::Inn:
+      return 0.9 * Player().Base.HPMax * n + std::max(0, Player().Base.HPMax - Player().HP);
+    case TRole::Attack:
+    case TRole::Defense:
+    case TRole::Both:
+    case TRole::Bomb:
+    case TRole::Pit:
+    case TRole::Talisman:
+    case TRole::Acid:
+      return std::max(0.3, OneFightWorth(card)) * (LevelCountsUses(role) ? n : 1.0);
+    // Money pays for the next door, which is dear once it is near, and for the cards that cost.
+    case TRole::Coin:
+    case TRole::Crystal: {
+      const std::int32_t others = MoneyAtHand() - (held ? card.Level : 0);
+      const bool doorNear = StageEnd(GameState.Stage) - GameState.Step <= kDoorIsNear || GameState.Stage == 0;
+      const double forTheDoor = doorNear ? std::clamp(2 - others, 0, card.Level) : 0;
+      return kDoorMoneyWorth * forTheDoor + kMoneyWorth * (n - forTheDoor);
+    }
+    case TRole::Plasma:
+      return 6.0 * n;
+    case TRole::Leap:
+      return 3.5;
+    case TRole::Spring:
+      return 10.0;
+    case TRole::Insight:
+      return Holds(TRole::Merchant) || Holds(TRole::Librarian) ? 10.0 : 0.5;
+    // A save to go back to is worth a good deal to a player who may fall.
+    case TRole::Save:
+      return kSaveWorth + n;
+    case TRole::Heart:
+      return HeldWorth(card.Bonus, held) + 2.0;
+    case TRole::Samurai:
+      return HeldWorth(card.Bonus, held) + 2.0 + (HoldsSword() || (options_.Curious && !triedSword_) ? 8.0 : 0.0);
+    case TRole::Merchant:
+      return HeldWorth(card.Bonus, held) + 4.0;
+    case TRole::Librarian:
+      return HeldWorth(card.Bonus, held) + 5.0;
+    case TRole::Mathematician:
+      return HeldWorth(card.Bonus, held) + 8.0;
+    case TRole::Ninja:
+      return HeldWorth(card.Bonus, held) + 6.0;
+    case TRole::Door:
+    case TRole::Gate:
+      return 0.0;
+    case TRole::Trickster:
+    case TRole::None:
+      break;
+  }
+  if (card.Kind == kKindThreat) {
+    // A captured enemy fights in the player's place: what it wins saves the player's HP.
+    double saved = 0.0;
+    double chances = 0.0;
+    for (const TEnemyOdds& enemy : Odds().Enemies) {
+      chances += enemy.Chance;
+      if (ForecastBattle({FighterOf(card.Foe)}, enemy.Foe, TBattleClock::Begin(0, 0)).Won)
+        saved += enemy.Chance * DamageTaken(BasePlayer(), enemy.Foe);
+    }
+    return 1.0 + (chances > 0 ? 0.5 * saved / chances : 0.0);
+  }
+  return HeldWorth(card.Bonus, held);
+}
+
+int TStrategy::LeastWorthCard() const {
+  int least = -1;
+  double leastWorth = 0.0;
+  for (int i = 0; i < kHandSize; ++i) {
+    if (!Held(i)) continue;
+    const double worth = Worth(HandCard(i));
+    if (least < 0 || worth < leastWorth) {
+      least = i;
+      leastWorth = worth;
+    }
+  }
+  return least;
+}
+
+bool TStrategy::TakeOrMakeRoom(double worth, TAction& action) const {
+  if (worth <= 0.2) return false;
+  if (HasRoom()) {
+    action = TAction::TakeCurrent();
+    return Allowed(action);
+  }
+  const int least = LeastWorthCard();
+  if (least < 0 || Worth(HandCard(least)) + 0.5 >= worth) return false;
+  action = TAction::Bin(least);
+  return Allowed(action);
+}
+
+std::int32_t TStrategy::MoneyAtHand() const {
+  std::int32_t money = 0;
+  for (int i = 0; i < kHandSize; ++i) {
+    if (!Held(i)) continue;
+    const TRole role = RoleOf(HandCard(i));
+    if (role == TRole::Coin || role == TRole::Crystal) money += HandCard(i).Level;
+  }
+  return money;
+}
+
+int TStrategy::CoinFor(std::int32_t needed) const {
+  if (needed <= 0 || MoneyAtHand() < needed) return -1;
+  int best = -1;
+  for (int i = 0; i < kHandSize; ++i) {
+    if (!Held(i) || RoleOf(HandCard(i)) != TRole::Coin || !Allowed(TAction::Use(i))) continue;
+    if (best < 0) {
+      best = i;
+      continue;
+    }
+    const std::int32_t level = HandCard(i).Level;
+    const std::int32_t bestLevel = HandCard(best).Level;
+    // The smallest coin that pays it all, else the largest.
+    const bool pays = level >= needed;
+    const bool bestPays = bestLevel >= needed;
+    if ((pays && (!bestPays || level < bestLevel)) || (!pays && !bestPays && level > bestLevel)) best = i;
+  }
+  if (best >= 0) return best;
+  for (int i = 0; i < kHandSize; ++i) {
+    if (Held(i) && RoleOf(HandCard(i)) == TRole::Crystal && Allowed(TAction::Use(i))) return i;
+  }
+  return -1;
+}
+
+int TStrategy::UpgradeTarget(double& gain) const {
+  int target = -1;
+  gain = 0.0;
+  for (int i = 0; i < kHandSize; ++i) {
+    if (!Held(i)) continue;
+    const TCard& card = HandCard(i);
+    const TRole role = RoleOf(card);
+    if (card.Kind == kKindThreat || role == TRole::Door || role == TRole::Gate || card.Level >= 9) continue;
+    double more = 0.0;
+    if (role == TRole::Stone && card.Level == 0) {
+      more = options_.AimForScore ? 26.0 : 0.0;
+    } else {
+      const TCard better = BuildCard(card.Name.view(), card.Level + 1, GameState.RoadEnd);
+      if (card.Kind == kKindUse || role == TRole::Stone) {
+        more = Worth(better) - Worth(card);
+      } else {
+        // What the level more adds on top of what the card adds now.
+        TStatBlock added = better.Bonus;
+        added.HPMax -= card.Bonus.HPMax;
+        added.Attack -= card.Bonus.Attack;
+        added.Defense -= card.Bonus.Defense;
+        added.Speed -= card.Bonus.Speed;
+        added.ExtraAttacks -= card.Bonus.ExtraAttacks;
+        more = HeldWorth(added, false);
+      }
+    }
+    if (more > gain) {
+      gain = more;
+      target = i;
+    }
+  }
+  return target;
+}
+
+bool TStrategy::SaveDue() const { return GameState.Step - std::int64_t{lastSaveStep_} >= options_.SaveEvery; }
+
+bool TStrategy::LeapPassesNoDoor(const TCard& leap) const {
+  const std::int32_t from = GameState.Step;
+  const std::int32_t to = from + leap.Level;
+  for (std::int32_t stage = 0; stage <= kFinalStage; ++stage) {
+    const std::int32_t door = StageEnd(stage);
+    if (door > from && door < to) return false;
+  }
+  return to <= StageEnd(kFinalStage);
+}
+
+bool TStrategy::LandsSafely(const TCard& leap) const {
+  const TCard& landing = GameState.Road[std::clamp(leap.Level, 1, kRoadSize) - 1];
+  return !IsSet(landing.Exists) || landing.Kind != kKindThreat;
+}
+
+bool TStrategy::Allowed(const TAction& action) const {
+  return refusedStep_ != GameState.Step || refused_.count(action) == 0;
+}
+
+void TStrategy::Refused(const TAction& action) {
+  if (refusedStep_ != GameState.Step) {
+    refused_.clear();
+    refusedStep_ = GameState.Step;
+  }
+  refused_.insert(action);
+}
+
+void TStrategy::Done(const TAction& action) {
+  if (action.Kind == TAction::TKind::TakeCurrent) {
+    tried_.insert(std::string(GameState.Current.Name.view()));
+    triedSword_ = triedSword_ || GameState.Current.Kind == kKindSword;
+  }
+  if (action.Kind != TAction::TKind::Use) return;
+  tried_.insert(std::string(HandCard(action.Hand).Name.view()));
+  const TRole role = RoleOf(HandCard(action.Hand));
+  if (role == TRole::Save || role == TRole::Librarian || role == TRole::Mathematician) lastSaveStep_ = GameState.Step;
+}
+
+TAction TStrategy::Decide(const TBattleClock& clock) {
+  if (InBattle) return DecideInBattle(clock);
+  return DecideOnTheWay();
+}
+
+TStrategy::TPlan TStrategy::BestPlan(const TFighter& player, const TFighter& foe, std::int32_t foeHPMax,
+                                     const TBattleClock& clock) const {
+  std::vector<int> usable;
+  std::vector<double> costs;
+  for (int i = 0; i < kHandSize; ++i) {
+    if (!Held(i) || !Allowed(TAction::Use(i))) continue;
+    TFighter p = player;
+    TFighter f = foe;
+    if (!ApplyInBattle(HandCard(i), p, f, foeHPMax)) continue;
+    const TRole role = RoleOf(HandCard(i));
+    usable.push_back(i);
+    // A card kept for a later fight is worth nothing to a player who falls in this one.
+    const double worth = kUseItNow * Worth(HandCard(i));
+    costs.push_back(LevelCountsUses(role) ? worth / std::max(1, HandCard(i).Level) : worth);
+  }
+  TPlan best;
+  best.Value = kLoss * 10;
+  // Every set of them: boosts that win only together are found together.
+  for (unsigned mask = 0; mask < (1u << usable.size()); ++mask) {
+    TFighter p = player;
+    TFighter f = foe;
+    double cost = 0.0;
+    std::vector<int> cards;
+    for (std::size_t k = 0; k < usable.size(); ++k) {
+      if ((mask & (1u << k)) == 0) continue;
+      ApplyInBattle(HandCard(usable[k]), p, f, foeHPMax);
+      cost += costs[k];
+      cards.push_back(usable[k]);
+    }
+    const double value = (p.HP > 0 ? Outcome(ForecastBattle({p}, f, clock)) : kLoss * 2) - cost;
+    if (value > best.Value) {
+      best.Value = value;
+      best.Cards = cards;
+    }
+  }
+  return best;
+}
+
+TAction TStrategy::DecideInBattle(const TBattleClock& clock) {
+  const TFighter player = FighterOf(Player());
+  const TCharacter& foeCharacter = GameState.Current.Foe;
+  const TFighter foe = FighterOf(foeCharacter);
+  // A beaten enemy is found at the next action; the player must be standing to make it.
+  if (foe.HP <= 0 && player.HP > 0) return TAction::Advance();
+
+  const TPlan plan = BestPlan(player, foe, foeCharacter.Base.HPMax, clock);
+  TAction choice = plan.Cards.empty() ? TAction::Advance() : TAction::Use(plan.Cards.front());
+  double value = plan.Value;
+  auto consider = [&](const TAction& action, double actionValue) {
+    if (Allowed(action) && actionValue > value) {
+      choice = action;
+      value = actionValue;
+    }
+  };
+  for (int i = 0; i < kHandSize; ++i) {
+    if (!Held(i)) continue;
+    const TCard& card = HandCard(i);
+    if (RoleOf(card) == TRole::Leap && LeapPassesNoDoor(card)) {
+      consider(TAction::Use(i), player.HP - Worth(card) - (LandsSafely(card) ? 0.0 : 3.0));
+    } else if (card.Kind == kKindThreat) {
+      // A held enemy fights in the player's place until it falls.
+      const TForecast sent = ForecastBattle({FighterOf(card.Foe), player}, foe, clock);
+      consider(TAction::Use(i), Outcome(sent) - (sent.FighterHP.front() <= 0 ? Worth(card) : 0.3 * Worth(card)));
+    }
+  }
+  // Taking the enemy's card ends the fight; the money may come from coins first.
+  const std::int32_t needed = GameState.Current.Price - Player().Boost.Money;
+  if (needed <= 0) {
+    TAction action;
+    if (TakeOrMakeRoom(100.0, action))
+      consider(action, player.HP - 1.0 - (action.Kind == TAction::TKind::Bin ? Worth(HandCard(action.Hand)) : 0.0));
+  } else {
+    // A coin spent whole leaves its slot for the enemy's card.
+    const int coin = CoinFor(needed);
+    if (coin >= 0 && (HasRoom() || RoleOf(HandCard(coin)) == TRole::Coin))
+      consider(TAction::Use(coin), player.HP - kMoneyWorth * needed - 1.0);
+  }
+  return choice;
+}
+
+TAction TStrategy::Housekeeping() {
+  const std::int32_t hp = Player().HP;
+  const std::int32_t hpMax = Player().Base.HPMax;
+  auto firstHeld = [&](auto wanted) {
+    for (int i = 0; i < kHandSize; ++i) {
+      if (Held(i) && wanted(HandCard(i)) && Allowed(TAction::Use(i))) return i;
+    }
+    return -1;
+  };
+  // Fallen but not yet found so: a potion or an inn first.
+  if (hp <= 0) {
+    const int heal = firstHeld([](const TCard& c) { return RoleOf(c) == TRole::Heal || RoleOf(c) == TRole::Inn; });
+    if (heal >= 0) return TAction::Use(heal);
+  }
+  double gain = 0.0;
+  const int target = UpgradeTarget(gain);
+  if (IsSet(GameState.Upgrade) && target >= 0 && Allowed(TAction::Bin(target))) return TAction::Bin(target);
+  if (!IsSet(GameState.Upgrade) && target >= 0 && gain >= 1.0) {
+    const int plasma = firstHeld([](const TCard& c) { return RoleOf(c) == TRole::Plasma; });
+    if (plasma >= 0) return TAction::Use(plasma);
+  }
+  if (Holds(TRole::Merchant) || Holds(TRole::Librarian)) {
+    const int insight = firstHeld([](const TCard& c) { return RoleOf(c) == TRole::Insight; });
+    if (insight >= 0) return TAction::Use(insight);
+  }
+  if (HasRoom()) {
+    const int maker = firstHeld([](const TCard& c) { return RoleOf(c) == TRole::Spring || RoleOf(c) == TRole::Ninja; });
+    if (maker >= 0) return TAction::Use(maker);
+  }
+  if (SaveDue()) {
+    const int saver = firstHeld([hp, hpMax](const TCard& c) {
+      const TRole role = RoleOf(c);
+      // A save is worth resuming only when the player is in good shape.
+      if (hp * 4 < hpMax * 3) return false;
+      return role == TRole::Save || ((role == TRole::Librarian || role == TRole::Mathematician) && hp > 2);
+    });
+    if (saver >= 0) return TAction::Use(saver);
+  }
+  // Potions that heal no more than is missing, and any healing once HP would not see a fight through.
+  // The fight ahead, when an enemy is in sight, or a fight like those of late.
+  const TCard& ahead = GameState.Road[0];
+  TFighter bare = FighterOf(Player());
+  bare.Attack -= Player().Boost.Attack;
+  bare.Defense -= Player().Boost.Defense;
+  const std::int32_t fightCost =
+      IsSet(ahead.Exists) && ahead.Kind == kKindThreat ? DamageTaken(bare, FighterOf(ahead.Foe)) : WorstFight(bare) / 2;
+  const int potion = firstHeld([&](const TCard& c) {
+    if (hp >= hpMax) return false;
+    if (RoleOf(c) == TRole::Heal) return hpMax - hp >= 3 * c.Level || hp <= fightCost;
+    return RoleOf(c) == TRole::Inn && (hp <= fightCost || hp * 3 < hpMax);
+  });
+  if (potion >= 0) return TAction::Use(potion);
+  // An enemy ahead that cannot be beaten is leapt over.
+  const TCard& next = GameState.Road[0];
+  if (IsSet(next.Exists) && next.Kind == kKindThreat) {
+    const TFighter foe = FighterOf(next.Foe);
+    TFighter player = FighterOf(Player());
+    player.Attack = TotalAttack(Player()) - Player().Boost.Attack;
+    player.Defense = TotalDefense(Player()) - Player().Boost.Defense;
+    if (BestPlan(player, foe, next.Foe.Base.HPMax, TBattleClock::Begin(Player().Base.Speed, foe.Speed)).Value < 0) {
+      const int leap = firstHeld([this](const TCard& c) {
+        return RoleOf(c) == TRole::Leap && LeapPassesNoDoor(c) && LandsSafely(c);
+      });
+      if (leap >= 0) return TAction::Use(leap);
+    }
+  }
+  return TAction::Advance();
+}
+
+TAction TStrategy::DecideCurrent() {
+  const TCard& current = GameState.Current;
+  if (!IsSet(current.Exists)) return TAction::Advance();
+  const std::int32_t money = Player().Boost.Money;
+  const TRole role = RoleOf(current);
+  TAction action;
+  auto heldEnemy = [&]() {
+    int least = -1;
+    for (int i = 0; i < kHandSize; ++i) {
+      if (Held(i) && HandCard(i).Kind == kKindThreat && Allowed(TAction::Use(i)) &&
+          (least < 0 || Worth(HandCard(i)) < Worth(HandCard(least))))
+        least = i;
+    }
+    return least;
+  };
+  switch (role) {
+    case TRole::Door: {
+      if (money >= 2) return TAction::TakeCurrent();
+      const int coin = CoinFor(2 - money);
+      return coin >= 0 ? TAction::Use(coin) : TAction::Advance();
+    }
+    case TRole::Gate:
+      return TAction::TakeCurrent();
+    case TRole::Inn:
+      // Stepping on with HP missing heals; a full player carries it, when it can be paid for.
+      if (Player().HP >= Player().Base.HPMax && money >= current.Price && TakeOrMakeRoom(Worth(current), action))
+        return action;
+      return TAction::Advance();
+    case TRole::Bomb:
+    case TRole::Pit:
+    case TRole::Acid: {
+      const std::int32_t defense = TotalDefense(Player());
+      std::int32_t damage = 0;
+      if (role == TRole::Bomb) damage = current.Level + 6 - defense;
+      if (role == TRole::Pit) damage = current.Level - defense;
+      if (role == TRole::Acid) damage = Player().HP - Player().HP / 2;
+      if (money >= current.Price && TakeOrMakeRoom(Worth(current) + std::max(0, damage), action)) return action;
+      if (damage <= 0) return TAction::Advance();
+      const int enemy = heldEnemy();
+      if (enemy >= 0) return TAction::Use(enemy);
+      // Paid for with coins, or leapt off, when it would hurt.
+      const int coin = CoinFor(current.Price - money);
+      if (coin >= 0 && damage * 1.0 > kMoneyWorth * (current.Price - money) && RoleOf(HandCard(coin)) == TRole::Coin)
+        return TAction::Use(coin);
+      for (int i = 0; i < kHandSize; ++i) {
+        if (Held(i) && RoleOf(HandCard(i)) == TRole::Leap && Allowed(TAction::Use(i)) && LeapPassesNoDoor(HandCard(i)) &&
+            LandsSafely(HandCard(i)) && damage >= std::min(3, Player().HP))
+          return TAction::Use(i);
+      }
+      // Struck with too little HP left: a potion first.
+      if (Player().HP <= damage) {
+        for (int i = 0; i < kHandSize; ++i) {
+          const TRole heal = Held(i) ? RoleOf(HandCard(i)) : TRole::None;
+          if ((heal == TRole::Heal || heal == TRole::Inn) && Allowed(TAction::Use(i)) &&
+              Player().HP < Player().Base.HPMax)
+            return TAction::Use(i);
+        }
+      }
+      return TAction::Advance();
+    }
+    default:
+      break;
+  }
+  if (!IsItemKind(current) && role != TRole::Coin) return TAction::Advance();
+  if (current.Kind == kKindSword && !Holds(TRole::Samurai)) return TAction::Advance();
+  const double worth = Worth(current);
+  if (current.Kind == kKindJob && !Player().Base.Job.empty()) {
+    // One job at a time: a better one takes the old one's place.
+    for (int i = 0; i < kHandSize; ++i) {
+      if (Held(i) && HandCard(i).Kind == kKindJob && Worth(HandCard(i)) + 2.0 < worth && !HoldsSword() &&
+          Allowed(TAction::Bin(i)))
+        return TAction::Bin(i);
+    }
+    return TAction::Advance();
+  }
+  if (money >= current.Price) {
+    if (TakeOrMakeRoom(worth, action)) return action;
+    return TAction::Advance();
+  }
+  // Dearer cards are paid for with coins, when they are worth more than the coins; a coin spent
+  // whole makes room for what it buys.
+  const std::int32_t needed = current.Price - money;
+  const int coin = CoinFor(needed);
+  if (coin >= 0 && worth > Worth(HandCard(coin)) * std::max(1, needed / std::max(1, HandCard(coin).Level)) + 0.5)
+    return TAction::Use(coin);
+  return TAction::Advance();
+}
+
+TAction TStrategy::DecideOnTheWay() {
+  const TAction housekeeping = Housekeeping();
+  if (housekeeping.Kind != TAction::TKind::Advance) return housekeeping;
+  return DecideCurrent();
+}

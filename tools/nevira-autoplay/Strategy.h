@@ -1,0 +1,99 @@
+// The autoplay's simple strategy: what to do next on the board, from the game as the screen shows
+// it. It fights when a fight can be won (with the boosts, potions, bombs and held enemies it has),
+// escapes when it cannot, takes the cards worth more than the least of its hand and gives that one
+// to voz, opens every door it can pay for, saves now and then, and, aiming for the better ending,
+// keeps the stones and turns the worthless one into a gem.
+#pragma once
+
+#include <cstdint>
+#include <set>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "Forecast.h"
+#include "RoadOdds.h"
+#include "cards/CardRecord.h"
+
+struct TAction {
+  enum class TKind { Advance, TakeCurrent, Use, Bin };
+  TKind Kind = TKind::Advance;
+  int Hand = -1;  // the hand card used or binned, 0..7
+
+  static TAction Advance() { return {}; }
+  static TAction TakeCurrent() { return {TKind::TakeCurrent, -1}; }
+  static TAction Use(int hand) { return {TKind::Use, hand}; }
+  static TAction Bin(int hand) { return {TKind::Bin, hand}; }
+  bool operator<(const TAction& other) const { return std::tie(Kind, Hand) < std::tie(other.Kind, other.Hand); }
+};
+
+struct TStrategyOptions {
+  bool AimForScore = true;  // keep stones and make a gem for the better ending
+  bool Curious = false;     // take and use each kind of card once, if it does no harm
+  int SaveEvery = 25;       // steps between saves, when a card that saves is at hand
+};
+
+class TStrategy {
+ public:
+  explicit TStrategy(TStrategyOptions options) : options_(options) {}
+
+  // The next action on the board; clock tells where a running battle stands.
+  TAction Decide(const TBattleClock& clock);
+  // The action changed nothing (a refusal): it is not tried again on this step.
+  void Refused(const TAction& action);
+  // The action was carried out.
+  void Done(const TAction& action);
+
+ private:
+  // The odds of the stage's steps, worked out once a stage.
+  const TStageOdds& Odds() const;
+  // The HP the player loses in a fight with foe, with these values.
+  std::int32_t DamageTaken(const TFighter& player, const TFighter& foe) const;
+  // The HP a step of this stage costs on average, with these values.
+  double StepHarm(const TFighter& player) const;
+  // The dearest fight of the stage.
+  std::int32_t WorstFight(const TFighter& player) const;
+  // What a card used in one fight saves, in HP.
+  double OneFightWorth(const TCard& card) const;
+  // What a held card's values save over the fights to come, in HP.
+  double HeldWorth(const TStatBlock& bonus, bool held) const;
+  // The battle cards to use now, and what the fight then comes to.
+  struct TPlan {
+    std::vector<int> Cards;
+    double Value = 0.0;
+  };
+  TPlan BestPlan(const TFighter& player, const TFighter& foe, std::int32_t foeHPMax, const TBattleClock& clock) const;
+  TAction DecideInBattle(const TBattleClock& clock);
+  TAction DecideOnTheWay();
+  TAction DecideCurrent();
+  TAction Housekeeping();
+  bool Allowed(const TAction& action) const;
+
+  // What holding the card is worth to the player now; higher is kept longer.
+  double Worth(const TCard& card) const;
+  // The same, as if no other card of its kind were held.
+  double OwnWorth(const TCard& card) const;
+  // The hand card worth least, or -1 with an empty hand.
+  int LeastWorthCard() const;
+  // Makes room for a card worth that much: the action that frees a slot, or nothing when the card
+  // is not worth the least held card.
+  bool TakeOrMakeRoom(double worth, TAction& action) const;
+  // The hand card to turn into active money, when money more is needed; -1 when none.
+  int CoinFor(std::int32_t needed) const;
+  std::int32_t MoneyAtHand() const;
+  // The hand card that voz should upgrade, and what it gains; -1 when none is worth it.
+  int UpgradeTarget(double& gain) const;
+  bool SaveDue() const;
+  bool LeapPassesNoDoor(const TCard& leap) const;
+  // The leap does not land on an enemy.
+  bool LandsSafely(const TCard& leap) const;
+
+  TStrategyOptions options_;
+  std::set<TAction> refused_;  // on refusedStep_
+  std::int32_t refusedStep_ = INT32_MIN;
+  std::int32_t lastSaveStep_ = INT32_MIN;
+  std::set<std::string> tried_;  // the names of the cards taken or used in this game
+  bool triedSword_ = false;      // a sword has been taken: the curious samurai may go
+  mutable TStageOdds odds_;
+  mutable std::int32_t oddsStage_ = -1;
+};
