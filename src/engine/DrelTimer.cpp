@@ -63,6 +63,17 @@ void CallDueProcedures(std::int32_t now) {
   }
 }
 
+// One pass of the clock loop: the window's events, the wait until something is due, then the due
+// procedures.
+void OnePass() {
+  PumpMessages();
+  WaitForEvents(MsUntilDue(NowMs()));
+  TDrelTimer::Purge();
+  const std::int32_t now = NowMs();
+  if (State().observer != nullptr) State().observer({now, DueSince(now)});
+  CallDueProcedures(now);
+}
+
 }  // namespace
 
 void TDrelTimer::AddThread(TThreadProc proc, std::int32_t interval, const std::string& name) {
@@ -87,14 +98,7 @@ void TDrelTimer::Clear() {
 
 void TDrelTimer::Run() {
   if (!State().started) return;
-  while (!TerminateRequested()) {
-    PumpMessages();
-    WaitForEvents(MsUntilDue(NowMs()));
-    Purge();
-    const std::int32_t now = NowMs();
-    if (State().observer != nullptr) State().observer({now, DueSince(now)});
-    CallDueProcedures(now);
-  }
+  RunClockPasses(OnePass);
 }
 
 std::optional<std::int32_t> TDrelTimer::NextDue() {

@@ -38,8 +38,9 @@ class TDrelTimer {
   // Called once by the main form: the loop may run once the application runs.
   static void Start();
   static void Clear();
-  // The clock loop; returns at the top of the first pass after the window was closed.
-  // Runs only after Start.
+  // The clock loop; returns at the top of the first pass after the window was closed. Runs only
+  // after Start. In the browser the page runs the passes from its event loop, and this never
+  // returns.
   static void Run();
   // Marks the first entry with this name; the next pass takes it out.
   static void RemoveThread(const std::string& name);

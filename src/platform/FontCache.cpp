@@ -73,11 +73,11 @@ FontCache::FontCache() : freeType_(std::make_unique<FreeTypeState>()) {}
 
 FontCache::~FontCache() = default;
 
-std::string FontCache::CheckFonts() {
+std::string FontCache::CheckFonts(std::span<const std::string> gameNames) {
   std::string report;
-  for (std::size_t face = 0; face < GameFaces().size(); ++face) {
+  for (const std::string& name : gameNames) {
     std::string error;
-    if (!LoadFace(face, error)) report += error + "\n";
+    if (!LoadFace(ChooseFace(name), error)) report += error + "\n";
   }
   return report;
 }

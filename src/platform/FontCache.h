@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -33,9 +34,9 @@ class FontCache {
   FontCache(const FontCache&) = delete;
   FontCache& operator=(const FontCache&) = delete;
 
-  // Called at start-up before anything is drawn: loads every face of the game. Empty when all are there,
-  // otherwise one line per missing face naming the Debian package to install.
-  std::string CheckFonts();
+  // Called at start-up before anything is drawn: loads the faces of these game face names. Empty when all
+  // are there, otherwise one line per missing face naming the Debian package to install.
+  std::string CheckFonts(std::span<const std::string> gameNames);
 
   // Called by text drawing: the table index of the face for a game face name, or -1 when its font
   // cannot be loaded (then nothing is drawn; CheckFonts has told the user at start-up).

@@ -1,4 +1,5 @@
-// Which installed font stands in for each face name the game asks for, found through fontconfig.
+// Which installed font stands in for each face name the game asks for. The desktop finds the font
+// files through fontconfig; the browser build has them at fixed paths in its preloaded data.
 #pragma once
 
 #include <cstddef>
@@ -22,13 +23,14 @@ std::span<const FaceChoice> GameFaces();
 // know take the default face.
 std::size_t ChooseFace(std::string_view gameName);
 
-// A font file as fontconfig names it: its path and the face's index inside it.
+// A font file: its path and the face's index inside it.
 struct FontFile {
   std::string Path;
   int Index;
 };
 
-// Called once per face when it is first used: asks fontconfig for the face's family (with lang=ja) and
-// checks that the family of the match is the one asked for. Without it: nullopt, and error names the
-// family and the package to install.
+// Called once per face when it is first used: the file of the face's family. On the desktop, fontconfig
+// is asked for the family (with lang=ja) and the family of the match must be the one asked for.
+// Without it: nullopt, and error names the family and the package to install (or, in the browser,
+// that the build does not carry it).
 std::optional<FontFile> FindFontFile(const FaceChoice& face, std::string& error);

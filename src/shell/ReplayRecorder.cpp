@@ -55,6 +55,9 @@ void WriteEvents() {
   r.events.clear();
   if (r.eventCount >= r.nextCheckpoint) {
     r.file << CheckpointLine(r.eventCount, TakeCheckpoint()) << '\n';
+    // A session that never reaches StopRecording (a closed browser tab, a crash) keeps its replay
+    // up to here.
+    r.file.flush();
     r.nextCheckpoint = r.eventCount + kEventsBetweenCheckpoints;
   }
 }

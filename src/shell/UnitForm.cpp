@@ -17,6 +17,7 @@
 #include "shell/ReplayRecorder.h"
 #include "shell/Scenes.h"
 #include "story/UnitStory.h"
+#include "view/Fonts.h"
 #include "view/UnitPaint.h"
 
 TFormMain* FormMain = nullptr;
@@ -76,7 +77,7 @@ bool TFormMain::Create(std::optional<std::uint32_t> seed, std::string& error) {
   SetClientSize(kClientWidth, kClientHeight);
   if (!CenterOnScreen(error)) return false;
   PaintBoxMain.SetPresenter(GameWindowPresenter());
-  error = FontCache::Shared().CheckFonts();
+  error = FontCache::Shared().CheckFonts(kGameFonts);
   if (!error.empty()) return false;
   if (seed) {
     seed_ = *seed;

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "platform/FontCache.h"
 #include "platform/FontFace.h"
 #include "platform/SjisLiteral.h"
@@ -36,6 +39,10 @@ TEST(FontFace, MissingFamilyNamesThePackageToInstall) {
   EXPECT_NE(error.find("fonts-made-up"), std::string::npos) << error;
 }
 
-TEST(FontFace, StartUpCheckFindsAllFaces) { EXPECT_EQ(FontCache::Shared().CheckFonts(), ""); }
+TEST(FontFace, StartUpCheckFindsAllFaces) {
+  std::vector<std::string> names;
+  for (const FaceChoice& face : GameFaces()) names.emplace_back(face.GameName);
+  EXPECT_EQ(FontCache::Shared().CheckFonts(names), "");
+}
 
 }  // namespace

@@ -28,6 +28,10 @@ void SetHeadlessPump(std::function<void()> pump) { Clock().pump = std::move(pump
 
 std::int32_t NowMs() { return Clock().now; }
 
+void RunClockPasses(void (*pass)()) {
+  while (!TerminateRequested()) pass();
+}
+
 // Scripted input may come at any millisecond, so every pass waits exactly one.
 void WaitForEvents(std::int32_t maxMs) {
   Clock().lastWaitBound = maxMs;

@@ -88,6 +88,10 @@ void HandleWindowEvent(const SDL_WindowEvent& window) {
 
 std::int32_t NowMs() { return scripted ? scripted->now : RealMs(); }
 
+void RunClockPasses(void (*pass)()) {
+  while (!TerminateRequested()) pass();
+}
+
 void WaitForEvents(std::int32_t maxMs) {
   if (!scripted) {
     SDL_WaitEventTimeout(nullptr, maxMs < 1 ? 1 : maxMs);

@@ -1,0 +1,61 @@
+// The game folder of the browser build, /nevira: an IndexedDB-backed folder that keeps what the
+// game writes there (save.dat, the report) across reloads and browser restarts. dat/ inside it is
+// the page's own data, written afresh at every load, and is never stored.
+var saveFolder = '/nevira';
+var pageData = saveFolder + '/dat';
+
+// IndexedDB sees the folder as its files minus dat/: the page's data neither goes into storage nor
+// is taken for a file that storage lost.
+function leaveOutPageData() {
+  var folderFiles = IDBFS.getLocalSet;
+  IDBFS.getLocalSet = function (mount, callback) {
+    folderFiles(mount, function (error, set) {
+      if (!error) {
+        Object.keys(set.entries).forEach(function (path) {
+          if (path === pageData || path.indexOf(pageData + '/') === 0) delete set.entries[path];
+        });
+      }
+      callback(error, set);
+    });
+  };
+}
+
+// The folder must be mounted before the page's data is written into it and its stored files must
+// be back before main starts, so this runs first among the tasks before main (Emscripten runs them
+// last pushed, first run: the data package's task was pushed before this file runs).
+Module['preRun'] = Module['preRun'] || [];
+Module['preRun'].push(function mountSaveFolder() {
+  leaveOutPageData();
+  FS.mkdir(saveFolder);
+  FS.mount(IDBFS, {}, saveFolder);
+  FS.chdir(saveFolder);
+  // The player's settings live in the home folder's configuration, which the browser would forget:
+  // they go into the kept folder too.
+  ENV['XDG_CONFIG_HOME'] = saveFolder + '/config';
+  addRunDependency('save-folder');
+  FS.syncfs(true, function (error) {
+    if (error) console.warn('nevira: the stored game folder could not be read back', error);
+    removeRunDependency('save-folder');
+  });
+});
+
+// Called by the game when its files changed, and when the page is hidden or left. One store at a
+// time; a request during a store runs once it is done.
+var storing = false;
+var storeAgain = false;
+Module['storeSaveFolder'] = function () {
+  if (storing) {
+    storeAgain = true;
+    return;
+  }
+  storing = true;
+  FS.syncfs(false, function (error) {
+    if (error) console.warn('nevira: the game folder could not be stored', error);
+    storing = false;
+    if (storeAgain) {
+      storeAgain = false;
+      Module['storeSaveFolder']();
+    }
+  });
+};
+window.addEventListener('pagehide', function () { Module['storeSaveFolder'](); });
