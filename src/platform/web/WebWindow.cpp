@@ -109,6 +109,9 @@ void RestoreCaptionWhenDue() {
 }
 
 // The browser's own dialog: it blocks the page as a message box blocks a desktop window.
+EM_JS(void, ShowAlert, (const char* title, const char* text),
+      { window.alert(UTF8ToString(title) + "\n\n" + UTF8ToString(text)); });
+
 void ShowMessageBox(const std::string& titleUtf8, const std::string& textUtf8) {
-  EM_ASM({ window.alert(UTF8ToString($0) + "\n\n" + UTF8ToString($1)); }, titleUtf8.c_str(), textUtf8.c_str());
+  ShowAlert(titleUtf8.c_str(), textUtf8.c_str());
 }
