@@ -10,6 +10,7 @@
 #include "engine/DrelTimer.h"
 #include "engine/GameFiles.h"
 #include "platform/Audio.h"
+#include "platform/ClockStop.h"
 #include "platform/ScriptedClock.h"
 #include "platform/Window.h"
 #include "shell/CommandLine.h"
@@ -37,6 +38,16 @@ bool EnterFolders(const TCommandLine& line, std::string& error) {
   return !code;
 }
 
+// Says how a replay shown in the window went, once its last line has played.
+int ReplayOutcome(const TInputScript& script) {
+  if (script.Failed() || script.Drifted()) {
+    std::cerr << "nevira: " << (script.Failed() ? script.Failure() : script.Drift()) << '\n';
+    return script.Failed() ? 2 : 3;
+  }
+  std::cout << "nevira: the replay held all " << script.CheckpointsHeld() << " checkpoints\n";
+  return 0;
+}
+
 // Shows a recorded game in the window, on a virtual clock paced to the speed asked for; nothing is
 // recorded. Exit status as the headless driver's: 3 when a checkpoint did not hold.
 int ShowReplay(const TCommandLine& line) {
@@ -58,12 +69,10 @@ int ShowReplay(const TCommandLine& line) {
     ShowMessageBox("Nevira.", error);
     return 1;
   }
+  int status = 0;
+  WhenClockStops([&script, &status] { status = ReplayOutcome(script); });
   TDrelTimer::Run();
-  if (script.Failed() || script.Drifted()) {
-    std::cerr << "nevira: " << (script.Failed() ? script.Failure() : script.Drift()) << '\n';
-    return script.Failed() ? 2 : 3;
-  }
-  return 0;
+  return status;
 }
 
 // The saved settings, with the command line's choices over them for this session.
@@ -114,7 +123,7 @@ int main(int argc, char** argv) {
   const std::string replay = line->Record ? *line->Record : NextReplayPath();
   if (!StartRecording(replay, HeaderForThisGame(form.Seed(), form.TickStart()), error))
     std::cerr << "nevira: " << error << "; the game goes on unrecorded\n";
+  WhenClockStops(StopRecording);
   TDrelTimer::Run();
-  StopRecording();
   return 0;
 }

@@ -11,6 +11,9 @@
 namespace {
 
 constexpr int kEventsBetweenCheckpoints = 100;
+// A session that never reaches StopRecording (a closed browser tab, a crash) keeps its replay up to
+// at most this long before its end.
+constexpr std::int32_t kMsBetweenFlushes = 1000;
 
 // A replay runs on the headless clock: a pass every millisecond, its events first and its ticks a
 // millisecond later, each tick exactly when it falls due. The recorder writes what brings that clock
@@ -22,6 +25,8 @@ struct TRecorder {
   std::optional<std::int32_t> dueBeforeEvents;  // the next tick as it stood before them
   std::int32_t replayTime = 0;       // where the replay's clock stands after the lines written so far
   std::int32_t lastPass = 0;
+  std::int32_t lastFlush = 0;
+  bool unflushed = false;
   int eventCount = 0;
   int nextCheckpoint = kEventsBetweenCheckpoints;
 };
@@ -53,13 +58,19 @@ void WriteEvents() {
   for (const std::string& event : r.events) r.file << event << '\n';
   r.eventCount += static_cast<int>(r.events.size());
   r.events.clear();
+  r.unflushed = true;
   if (r.eventCount >= r.nextCheckpoint) {
     r.file << CheckpointLine(r.eventCount, TakeCheckpoint()) << '\n';
-    // A session that never reaches StopRecording (a closed browser tab, a crash) keeps its replay
-    // up to here.
-    r.file.flush();
     r.nextCheckpoint = r.eventCount + kEventsBetweenCheckpoints;
   }
+}
+
+void FlushWhenDue(std::int32_t now) {
+  TRecorder& r = *Recorder;
+  if (!r.unflushed || now - r.lastFlush < kMsBetweenFlushes) return;
+  r.file.flush();
+  r.lastFlush = now;
+  r.unflushed = false;
 }
 
 // Only passes that matter are written: those with events, and those whose tick came late. A tick on
@@ -69,11 +80,12 @@ void ObservePass(const TClockPass& pass) {
   r.lastPass = pass.Now;
   if (r.events.empty()) {
     if (pass.DueSince && *pass.DueSince < pass.Now) BringReplayTo(pass.Now - 1, pass.DueSince);
-    return;
+  } else {
+    // The events come just before this pass's tick, if it has one.
+    BringReplayTo(pass.DueSince ? pass.Now - 1 : r.pumpTime, r.dueBeforeEvents);
+    WriteEvents();
   }
-  // The events come just before this pass's tick, if it has one.
-  BringReplayTo(pass.DueSince ? pass.Now - 1 : r.pumpTime, r.dueBeforeEvents);
-  WriteEvents();
+  FlushWhenDue(pass.Now);
 }
 
 }  // namespace
@@ -88,6 +100,7 @@ bool StartRecording(const std::string& path, const TReplayHeader& header, std::s
   recorder->file << ReplayHeaderText(header);
   recorder->replayTime = header.Clock;
   recorder->lastPass = header.Clock;
+  recorder->lastFlush = header.Clock;
   Recorder = std::move(recorder);
   TDrelTimer::SetPassObserver(ObservePass);
   return true;

@@ -2,6 +2,7 @@
 // holds every checkpoint, and a replay that no longer fits the game says where and why.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 
@@ -104,3 +105,15 @@ TEST_F(ReplayTest, AGameResumedFromASaveCarriesTheSave) {
 }
 
 }  // namespace
+
+// A session that ends without closing (a killed process, a browser tab shut) keeps its replay up to
+// a second before its end, not only up to its last checkpoint.
+TEST_F(ReplayTest, ASessionKilledMidwayKeepsItsEventsUpToASecondBeforeItsEnd) {
+  WriteFileBytes("endless.txt", "wait 300\nmove 300 230\ndown\nup\nwait 100000000\n");
+  const std::string command = std::string("timeout -s KILL 3 ") + NEVIRA_HEADLESS +
+                              " --seed 11 --record endless.replay endless.txt >/dev/null 2>&1";
+  EXPECT_NE(std::system(command.c_str()), 0) << "the driver should have been killed";
+  const std::string replay = ReadFileBytes("endless.replay");
+  EXPECT_TRUE(replay.starts_with("# Nevira. replay\n")) << replay;
+  EXPECT_NE(replay.find("\nmove 300 230\n"), std::string::npos) << replay;
+}

@@ -49,5 +49,6 @@ if [ -n "${NEVIRA_HEADLESS:-}" ]; then
   "$NEVIRA_HEADLESS" --replay "${replays[0]}" 2>replay-err.txt || { cat replay-err.txt; fail "the session's replay did not play back"; }
 fi
 # The same replay shown in the window, sixteen times as fast, holds its checkpoints too.
-./nevira --replay "${replays[0]}" --speed 16 2>replay-err.txt || { cat replay-err.txt; fail "the window did not show the replay"; }
+./nevira --replay "${replays[0]}" --speed 16 >replay-out.txt 2>replay-err.txt || { cat replay-err.txt; fail "the window did not show the replay"; }
+grep -q '^nevira: the replay held all [1-9][0-9]* checkpoints$' replay-out.txt || fail "the window's replay did not say it held: $(cat replay-out.txt)"
 echo "the game opened its window, took two clicks, closed cleanly and its replay played back headless and in the window"

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "platform/Clock.h"
+#include "platform/ClockStop.h"
 
 namespace {
 
@@ -30,6 +31,7 @@ std::int32_t NowMs() { return Clock().now; }
 
 void RunClockPasses(void (*pass)()) {
   while (!TerminateRequested()) pass();
+  ClockStopped();
 }
 
 // Scripted input may come at any millisecond, so every pass waits exactly one.

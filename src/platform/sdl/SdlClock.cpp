@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "platform/Clock.h"
+#include "platform/ClockStop.h"
 #include "platform/ScriptedClock.h"
 #include "platform/Window.h"
 #include "platform/sdl/SdlWindowState.h"
@@ -90,6 +91,7 @@ std::int32_t NowMs() { return scripted ? scripted->now : RealMs(); }
 
 void RunClockPasses(void (*pass)()) {
   while (!TerminateRequested()) pass();
+  ClockStopped();
 }
 
 void WaitForEvents(std::int32_t maxMs) {

@@ -6,6 +6,7 @@
 #include <emscripten/html5.h>
 
 #include "platform/Clock.h"
+#include "platform/ClockStop.h"
 #include "platform/web/WebFrame.h"
 #include "platform/web/WebSaveFolder.h"
 
@@ -23,7 +24,10 @@ void SchedulePass(std::int32_t ms);
 
 void RunPass(void*) {
   webClock.pending = 0;
-  if (TerminateRequested()) return;
+  if (TerminateRequested()) {
+    ClockStopped();
+    return;
+  }
   // A replay runs as many passes as its virtual clock lags behind real time, then waits for more.
   bool replayDue = false;
   do {
