@@ -1,10 +1,12 @@
 #!/usr/bin/env python3
-"""Writes the CP932 table that "..."_sj literals are converted with (see SjisLiteral.h).
+"""Writes the CP932 tables: the one "..."_sj literals are converted with (see SjisLiteral.h), and
+the one that text read at run time is decoded with (see SjisText.cpp).
 
-The table comes from the iconv command of the build machine (glibc's), the converter the game uses
-at run time, so a literal gets the very bytes iconv gives. Every Unicode character goes through one
-iconv run, one a line; iconv -c leaves a line empty where CP932 has no form for the character
-(and for the tag characters U+E0000 to U+E007F, which iconv drops: a literal refuses those).
+The tables come from the iconv command of the build machine (glibc's), so that a literal gets the
+very bytes iconv gives, and the game reads text as glibc reads it on every platform, the browser
+too, whose own iconv has no CP932. For literals, every Unicode character goes through one iconv
+run, one a line; iconv -c leaves a line empty where CP932 has no form for the character (and for
+the tag characters U+E0000 to U+E007F, which iconv drops: a literal refuses those).
 It runs on the build machine only, so it works as well when the game is cross-compiled.
 
 Usage: make_cp932_table.py ICONV OUTPUT.h
@@ -51,6 +53,33 @@ def check(code_point, sjis):
         sys.exit(f"make_cp932_table: iconv gives U+{code_point:04X} the unexpected CP932 form {sjis.hex()}")
 
 
+def lead_bytes():
+    return [b for b in range(0x81, 0xFD) if is_lead_byte(b)]
+
+
+def decode_pairs(iconv):
+    """The code point of every lead and trail byte pair (trail 0x40 to 0xFC), 0 where CP932 has none.
+
+    One pair a line; iconv -c leaves an invalid pair's line empty, or keeps its trail byte alone as
+    a character of its own, which no real pair gives: a line counts only as one character beyond
+    ASCII that is not the trail byte read alone."""
+    pairs = [(lead, trail) for lead in lead_bytes() for trail in range(0x40, 0xFD)]
+    text = b"".join(bytes([lead, trail]) + b"\n" for lead, trail in pairs)
+    run = subprocess.run([iconv, "-c", "-f", "CP932", "-t", "UTF-8"], input=text, capture_output=True, check=False)
+    if run.returncode not in (0, 1):
+        sys.exit(f"make_cp932_table: {iconv} failed ({run.returncode}): {run.stderr.decode(errors='replace')}")
+    lines = run.stdout.split(b"\n")
+    if len(lines) != len(pairs) + 1 or lines[-1] != b"":
+        sys.exit(f"make_cp932_table: {len(pairs)} pairs in, {len(lines) - 1} lines out of iconv")
+    decoded = []
+    for (lead, trail), line in zip(pairs, lines):
+        chars = line.decode("utf-8")
+        trail_alone = 0xFF61 + trail - 0xA1 if 0xA1 <= trail <= 0xDF else trail
+        ok = len(chars) == 1 and 0x80 <= ord(chars) <= 0xFFFF and ord(chars) != trail_alone
+        decoded.append(ord(chars) if ok else 0)
+    return decoded
+
+
 def main(iconv, output):
     code_points = candidates()
     entries = []
@@ -61,6 +90,10 @@ def main(iconv, output):
                 entries.append((code_point, int.from_bytes(sjis, "big")))
     rows = "".join(
         "   " + "".join(f" 0x{c:04X}{s:04X}," for c, s in entries[i : i + 8]) + "\n" for i in range(0, len(entries), 8)
+    )
+    pairs = decode_pairs(iconv)
+    pair_rows = "".join(
+        "   " + "".join(f" 0x{c:04X}," for c in pairs[i : i + 12]) + "\n" for i in range(0, len(pairs), 12)
     )
     header = f"""// Made at build time by src/platform/make_cp932_table.py from {iconv}; not kept in the repository.
 #pragma once
@@ -74,6 +107,12 @@ namespace sjis {{
 // for a few look-alikes such as the yen sign), else lead byte * 0x100 + trail byte.
 inline constexpr std::uint32_t kCp932Table[] = {{
 {rows}}};
+
+// The other way, for text read at run time: the code point of each double-byte character, by lead
+// byte (0x81 to 0x9F, then 0xE0 to 0xFC) and then trail byte (0x40 to 0xFC); 0 where CP932 has none.
+inline constexpr int kCp932TrailCount = 0xFC - 0x40 + 1;
+inline constexpr std::uint16_t kCp932Pairs[] = {{
+{pair_rows}}};
 
 }}  // namespace sjis
 """

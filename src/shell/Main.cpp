@@ -11,6 +11,7 @@
 #include "engine/GameFiles.h"
 #include "platform/Audio.h"
 #include "platform/ClockStop.h"
+#include "platform/SaveTransfer.h"
 #include "platform/ScriptedClock.h"
 #include "platform/Window.h"
 #include "shell/CommandLine.h"
@@ -20,6 +21,7 @@
 #include "shell/ReplayFolder.h"
 #include "shell/ReplayFolderScope.h"
 #include "shell/ReplayRecorder.h"
+#include "shell/SaveImport.h"
 #include "shell/Settings.h"
 #include "shell/UnitForm.h"
 
@@ -113,6 +115,7 @@ int main(int argc, char** argv) {
   SetWindowOptions({settings.Scale, settings.FullScreen});
   SetAudioMuted(settings.Mute);
   UsePlayerSettings(settings, settingsFile);
+  SetSaveTransfer({ImportSave, SaveExportProblem});
   if (line->Replay) return ShowReplay(*line);
 
   TFormMain form;

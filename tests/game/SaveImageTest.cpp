@@ -4,8 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "cards/CardCatalogue.h"
-#include "cards/Hand.h"
 #include "engine/DrelSaveLoad.h"
 #include "engine/Result.h"
 #include "game/GameState.h"
@@ -16,24 +14,10 @@
 
 namespace {
 
-// A game a few steps in, as a save card would write it.
-TGameState SampleState() {
-  GameState = TGameState{};
-  GameState.Player.Name.assign("あなた"_sj);
-  for (int i = 0; i < 8; ++i) AddToHand(GameState.Hand, BuildCard("Ｈ"_sj, 1, GameState.RoadEnd));
-  RecalcPlayerBase();
-  GameState.Player.HP = 6;
-  StandAt(50);
-  GameState.Road[2] = BuildCard("狼"_sj, 3, GameState.RoadEnd);
-  GameState.Current = BuildCard("扉"_sj, 1, GameState.RoadEnd);
-  GameState.Upgrade = 1;
-  return GameState;
-}
-
 class SaveImageTest : public ScratchFolderTest {};
 
 TEST_F(SaveImageTest, JudgesFilesAsTheLoaderDoes) {
-  const std::vector<std::uint8_t> valid = SaveFileOf(SampleState());
+  const std::vector<std::uint8_t> valid = SaveFileOf(ASavedGame());
   std::vector<std::uint8_t> damaged = valid;
   damaged[4244] ^= 0x01;  // one bit of Step
   std::vector<std::uint8_t> foreign(kSaveFileSize, 'x');
@@ -72,7 +56,7 @@ TEST_F(SaveImageTest, JudgesFilesAsTheLoaderDoes) {
 }
 
 TEST_F(SaveImageTest, TheFileIsTheStatesMemoryImage) {
-  const TGameState saved = SampleState();
+  const TGameState saved = ASavedGame();
   std::string result;
   TDrelSaveLoad::SaveBlock(&saved, kGameStateSize, result);
   ASSERT_EQ(kSuccess, result);

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "cards/CardCatalogue.h"
+#include "cards/Hand.h"
 #include "engine/DrelSaveLoad.h"
 #include "game/Flashes.h"
 #include "game/GameState.h"
@@ -30,6 +31,21 @@ inline void StandAt(std::int32_t step) {
   GameState.RoadEnd = step;
   for (TCard& slot : GameState.Road) slot.Exists = 0;
   for (int i = 0; i < kRoadSize; ++i) GenerateNextRoadCard();
+}
+
+// A game a few steps in, as a save card would write it: eight healing cards in hand, a wolf on
+// the road ahead, a door in play. Also left in GameState.
+inline TGameState ASavedGame() {
+  GameState = TGameState{};
+  GameState.Player.Name.assign("あなた"_sj);
+  for (int i = 0; i < 8; ++i) AddToHand(GameState.Hand, BuildCard("Ｈ"_sj, 1, GameState.RoadEnd));
+  RecalcPlayerBase();
+  GameState.Player.HP = 6;
+  StandAt(50);
+  GameState.Road[2] = BuildCard("狼"_sj, 3, GameState.RoadEnd);
+  GameState.Current = BuildCard("扉"_sj, 1, GameState.RoadEnd);
+  GameState.Upgrade = 1;
+  return GameState;
 }
 
 // "save.dat" as the game writes it for a state: its memory image, then the check value.

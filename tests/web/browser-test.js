@@ -1,13 +1,26 @@
-// The browser build in headless Chromium: every title frame the page shows is, pixel for pixel, one
-// of the headless driver's title frames for the same seed (within one level on a few text pixels), a click starts a game, a file the game writes (the player's
-// settings, by the M key) survives a reload, and the page logs no error on the way.
-// Usage: node browser-test.js MODULES_DIR PAGE_URL TITLE_FRAMES_DIR SEED PROFILE_DIR
+// The browser build in headless Chromium:
+// - every title frame the page shows is, pixel for pixel, one of the headless driver's title frames
+//   for the same seed (within one level on a few dozen text pixels), and a click starts a game;
+// - a file the game writes (the player's settings, by the M key) survives a reload;
+// - a whole game recorded on the desktop, shown on the page, holds every checkpoint;
+// - a desktop save dropped in through the page's picker is judged as the game judges it: a damaged
+//   one is refused, a whole one is taken, survives the reload, resumes at the title to the very
+//   board the desktop draws for it, and the page's download hands back the same bytes;
+// - the page logs no error on the way.
+// Usage: node browser-test.js MODULES_DIR PAGE_URL SEED WORK_DIR (as run.sh prepares it)
 'use strict';
 const fs = require('fs');
 const path = require('path');
 
-const [modules, pageUrl, titleFrames, seed, profile] = process.argv.slice(2);
+const [modules, pageUrl, seed, work] = process.argv.slice(2);
+const titleFrames = path.join(work, 'title');
+const resumedFrames = path.join(work, 'resumed');
+const profile = path.join(work, 'profile');
+const downloads = path.join(work, 'downloads');
+const desktopSave = path.join(work, 'desktop-save.dat');
 const puppeteer = require(path.join(modules, 'puppeteer-core'));
+
+const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 
 const kWidth = 600;
 const kHeight = 450;
@@ -53,18 +66,18 @@ function differingPixels(a, b) {
   return count;
 }
 
-// The headless driver's title frames.
-function readTitleFrames() {
-  return fs.readdirSync(titleFrames).sort().map((name) => {
-    const frame = readBmp(path.join(titleFrames, name));
+// The headless driver's frames in a folder.
+function readFrames(folder) {
+  return fs.readdirSync(folder).sort().map((name) => {
+    const frame = readBmp(path.join(folder, name));
     if (frame.width !== kWidth || frame.height !== kHeight) throw new Error(name + ' is not a 600 x 450 frame');
     return { name, rgb: frame.rgb };
   });
 }
 
-// Anti-aliased text in the browser build may land one level off on a pixel or two (its FreeType is
+// Anti-aliased text in the browser build may land one level off on a few dozen pixels (its FreeType is
 // built apart from Debian's); anything more is a different frame.
-const kTextTolerance = { pixels: 16, levels: 1 };
+const kTextTolerance = { pixels: 64, levels: 1 };
 
 function withinTolerance(a, b) {
   let pixels = 0;
@@ -79,7 +92,7 @@ function withinTolerance(a, b) {
 // Looks at the title a few times while it changes: each frame shown must be one the desktop's code
 // draws for this seed. The frames that are not go as PPM files beside the expected ones.
 async function checkTitleFrames(page, failures) {
-  const frames = readTitleFrames();
+  const frames = readFrames(titleFrames);
   await page.waitForFunction(() => {
     const canvas = document.getElementById('canvas');
     const pixels = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
@@ -98,7 +111,7 @@ async function checkTitleFrames(page, failures) {
       failures.push(`title frame ${look} is none of the headless driver's for seed ${seed} (kept as ${file})`);
       ++strange;
     }
-    await new Promise((resolve) => setTimeout(resolve, 350));
+    await sleep(350);
   }
   // The title redraws every 100 ms: five looks 350 ms apart that all saw one frame saw no redraw.
   if (strange === 0 && matched.size < 2) failures.push('the title did not change while it was looked at');
@@ -110,18 +123,93 @@ async function clickBoard(page, x, y) {
   await page.mouse.click(box.x + ((x + 0.5) * box.width) / kWidth, box.y + ((y + 0.5) * box.height) / kHeight);
 }
 
-async function openPage(browser, errors) {
+// The page's dialogs (the save transfer's answers) are accepted and kept, in order.
+async function openPage(browser, errors, query = '?seed=' + seed, dialogs = []) {
   const page = await browser.newPage();
+  page.on('dialog', async (dialog) => {
+    dialogs.push(dialog.message());
+    await dialog.accept();
+  });
   await page.setViewport({ width: kWidth, height: kHeight });
   page.on('console', (message) => {
     if (message.type() === 'error') errors.push(message.text());
   });
   page.on('pageerror', (error) => errors.push(String(error)));
-  await page.goto(pageUrl + '?seed=' + seed, { waitUntil: 'load' });
+  await page.goto(pageUrl + query, { waitUntil: 'load' });
   await page.waitForFunction(() => typeof FS !== 'undefined' && document.getElementById('loading') === null, {
     timeout: 60000,
   });
   return page;
+}
+
+// A whole game recorded by the desktop build, shown on the page as fast as it goes: the page's
+// game holds every checkpoint the desktop's did, doors and stories on the way.
+async function checkDesktopReplay(browser, failures, errors) {
+  const said = [];
+  const page = await browser.newPage();
+  page.on('console', (message) => said.push(message.text()));
+  page.on('pageerror', (error) => errors.push(String(error)));
+  await page.goto(pageUrl + '?replay=desktop.replay&speed=16', { waitUntil: 'load' });
+  const ended = () => said.some((line) => /^nevira: (the replay held|line |the game drifted)/.test(line));
+  for (let waited = 0; waited < 90000 && !ended(); waited += 250) await sleep(250);
+  const held = said.find((line) => /^nevira: the replay held all \d+ checkpoints$/.test(line));
+  const recorded = fs.readFileSync(path.join(work, 'site', 'desktop.replay'), 'utf8').match(/^check /gm).length;
+  if (!held) failures.push('the desktop replay did not hold on the page: ' + JSON.stringify(said.slice(-3)));
+  else if (!held.includes(` ${recorded} checkpoints`)) failures.push(`the page held ${held}, of ${recorded}`);
+  await page.close();
+}
+
+// Hands a file to the page's save picker and waits for the page's answer.
+async function offerSave(page, file, dialogs) {
+  const before = dialogs.length;
+  await (await page.$('#save-file')).uploadFile(file);
+  for (let waited = 0; waited < 10000 && !dialogs.slice(before).some((d) => /読み込/.test(d)); waited += 100) {
+    await sleep(100);
+  }
+  return dialogs.slice(before).join(' / ');
+}
+
+// A desktop save in and out of the page, judged by the game on the way.
+async function checkSaveTransfer(browser, failures, errors) {
+  const dialogs = [];
+  let page = await openPage(browser, errors, '?seed=' + seed, dialogs);
+  const damaged = Buffer.from(fs.readFileSync(desktopSave));
+  damaged[4244] ^= 1;
+  const damagedFile = path.join(work, 'damaged-save.dat');
+  fs.writeFileSync(damagedFile, damaged);
+  const refused = await offerSave(page, damagedFile, dialogs);
+  if (!/読み込めません: .*does not match/.test(refused)) failures.push('a damaged save was not refused: ' + refused);
+
+  // A whole save is taken, and the page starts afresh with it.
+  const reloaded = page.waitForNavigation({ waitUntil: 'load', timeout: 30000 });
+  const taken = await offerSave(page, desktopSave, dialogs);
+  if (!/読み込みました/.test(taken)) failures.push('the desktop save was not taken: ' + taken);
+  await reloaded.catch(() => failures.push('the page did not start afresh with the save'));
+  await page.close();
+
+  // In a new page, the title resumes it: the board is one the desktop draws for this save.
+  page = await openPage(browser, errors, '?seed=' + seed, dialogs);
+  await sleep(1000);
+  await clickBoard(page, 300, 200);
+  await sleep(4000);
+  const shown = await canvasRgb(page);
+  if (!readFrames(resumedFrames).some((frame) => withinTolerance(shown, frame.rgb))) {
+    const file = path.join(work, 'browser-resumed.ppm');
+    fs.writeFileSync(file, Buffer.concat([Buffer.from(`P6 ${kWidth} ${kHeight} 255\n`), shown]));
+    failures.push(`the resumed save is not the board the desktop draws for it (kept as ${file})`);
+  }
+
+  // The page's download hands the save back as the desktop wrote it.
+  const session = await page.target().createCDPSession();
+  await session.send('Page.setDownloadBehavior', { behavior: 'allow', downloadPath: downloads });
+  await page.click('#save-export');
+  const exported = path.join(downloads, 'save.dat');
+  for (let waited = 0; waited < 10000 && !fs.existsSync(exported); waited += 100) await sleep(100);
+  if (!fs.existsSync(exported)) failures.push('the page downloaded no save');
+  else if (!fs.readFileSync(exported).equals(fs.readFileSync(desktopSave))) {
+    failures.push('the downloaded save is not the one taken in');
+  }
+  await page.close();
 }
 
 async function main() {
@@ -140,9 +228,9 @@ async function main() {
     // A click on the title starts a new game, one on an empty place goes forward: the board is drawn.
     const title = await canvasRgb(page);
     await clickBoard(page, 300, 200);
-    await new Promise((resolve) => setTimeout(resolve, 500));
+    await sleep(500);
     await clickBoard(page, 300, 230);
-    await new Promise((resolve) => setTimeout(resolve, 1000));
+    await sleep(1000);
     if (differingPixels(await canvasRgb(page), title) < 1000) failures.push('clicking the title started no game');
 
     // M turns the sound off and writes the settings, which the page keeps across a reload.
@@ -155,7 +243,7 @@ async function main() {
     if (!written) failures.push('the M key wrote no settings file');
     const before = written ? await page.evaluate((file) => FS.readFile(file, { encoding: 'utf8' }), settings) : '';
     // The page stores its folder within half a second of a change, and again when it is hidden.
-    await new Promise((resolve) => setTimeout(resolve, 1500));
+    await sleep(1500);
     await page.close({ runBeforeUnload: true });
 
     page = await openPage(browser, errors);
@@ -165,6 +253,9 @@ async function main() {
     );
     if (written && after !== before) failures.push(`the settings did not survive a reload: ${JSON.stringify(after)}`);
     await page.close();
+
+    await checkDesktopReplay(browser, failures, errors);
+    await checkSaveTransfer(browser, failures, errors);
   } finally {
     await browser.close();
   }

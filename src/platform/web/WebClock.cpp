@@ -63,4 +63,7 @@ void RunClockPasses(void (*pass)()) {
   emscripten_unwind_to_js_event_loop();
 }
 
-void WaitForEvents(std::int32_t maxMs) { webClock.waitMs = maxMs < 1 ? 1 : maxMs; }
+void WaitForEvents(std::int32_t maxMs) {
+  webClock.waitMs = maxMs < 1 ? 1 : maxMs;
+  AdvanceScriptedClock();
+}

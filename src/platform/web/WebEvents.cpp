@@ -91,9 +91,12 @@ void SkipScriptedClockTo(std::int32_t time) {
 }
 
 // Scripted input may come at any millisecond, so every pass of a replay moves its clock by exactly one.
+void AdvanceScriptedClock() {
+  if (scripted) ++scripted->now;
+}
+
 bool ScriptedPassDue() {
   if (!scripted) return false;
-  ++scripted->now;
   const Uint64 due = scripted->realStart + static_cast<Uint64>((scripted->now - scripted->start) / scripted->speed);
   return due <= SDL_GetTicks64();
 }

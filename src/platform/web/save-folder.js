@@ -39,19 +39,26 @@ Module['preRun'].push(function mountSaveFolder() {
   });
 });
 
-// Called by the game when its files changed, and when the page is hidden or left. One store at a
-// time; a request during a store runs once it is done.
+// Called by the game when its files changed, and when the page is hidden or left; then, if given,
+// is called once the folder as it stands now is stored. One store at a time; a request during a
+// store runs once it is done.
 var storing = false;
 var storeAgain = false;
-Module['storeSaveFolder'] = function () {
+var afterStores = [];
+var afterThisStore = [];
+Module['storeSaveFolder'] = function (then) {
+  if (then) afterStores.push(then);
   if (storing) {
     storeAgain = true;
     return;
   }
   storing = true;
+  afterThisStore = afterStores;
+  afterStores = [];
   FS.syncfs(false, function (error) {
     if (error) console.warn('nevira: the game folder could not be stored', error);
     storing = false;
+    afterThisStore.forEach(function (done) { done(); });
     if (storeAgain) {
       storeAgain = false;
       Module['storeSaveFolder']();
