@@ -58,14 +58,23 @@ wait_for_game_window() {
 }
 
 # Starts openbox and waits until it manages windows: a window mapped before that is never
-# managed, so full screen would silently stay a window. Sets wm_pid. Fails after 30 seconds.
+# managed, so full screen would silently stay a window. Openbox has been seen to end at once on a
+# busy machine, so it is started up to three times; what it said goes to the file $1. Sets wm_pid.
+# Fails after three starts or 30 seconds.
 start_window_manager() {
-  openbox >/dev/null 2>&1 &
-  wm_pid=$!
-  for _ in $(seq 300); do
-    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
-    kill -0 "$wm_pid" 2>/dev/null || return 1
-    sleep 0.1
+  local attempt
+  for attempt in 1 2 3; do
+    echo "openbox, start $attempt:" >>"$1"
+    openbox >>"$1" 2>&1 &
+    wm_pid=$!
+    for _ in $(seq 300); do
+      xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
+      kill -0 "$wm_pid" 2>/dev/null || break
+      sleep 0.1
+    done
+    kill -0 "$wm_pid" 2>/dev/null && return 1  # running, but never said it manages windows
+    wait "$wm_pid" 2>/dev/null
+    echo "openbox ended with status $?" >>"$1"
   done
   return 1
 }

@@ -11,7 +11,7 @@ cd "$work"
 
 source "$here/../../scripts/lib/xvfb.sh"
 start_xvfb 1920x1080x24 || { echo "FAIL: no virtual display came up"; exit 1; }
-start_window_manager || { echo "FAIL: the window manager did not come up"; exit 1; }
+start_window_manager wm.txt || { echo "FAIL: the window manager did not come up"; cat wm.txt; exit 1; }
 export SDL_AUDIODRIVER=dummy XDG_CONFIG_HOME="$work/config"
 export ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0
 fail() { echo "FAIL: $*"; cat err.txt; exit 1; }
