@@ -109,7 +109,8 @@ TEST_F(ReplayTest, AGameResumedFromASaveCarriesTheSave) {
 // A session that ends without closing (a killed process, a browser tab shut) keeps its replay up to
 // a second before its end, not only up to its last checkpoint.
 TEST_F(ReplayTest, ASessionKilledMidwayKeepsItsEventsUpToASecondBeforeItsEnd) {
-  WriteFileBytes("endless.txt", "wait 300\nmove 300 230\ndown\nup\nwait 100000000\n");
+  // The wait is some 23 days of the virtual clock: more than a second of real time in any build.
+  WriteFileBytes("endless.txt", "wait 300\nmove 300 230\ndown\nup\nwait 2000000000\n");
   const std::string command = std::string("timeout -s KILL 3 ") + NEVIRA_HEADLESS +
                               " --seed 11 --record endless.replay endless.txt >/dev/null 2>&1";
   EXPECT_NE(std::system(command.c_str()), 0) << "the driver should have been killed";

@@ -259,7 +259,12 @@ async function main() {
   } finally {
     await browser.close();
   }
-  for (const error of errors) failures.push('the page logged an error: ' + error);
+  // Emscripten's file system says so, harmlessly, when a store of the game folder starts while the
+  // page's last one is still writing; anything else it or the game says as an error counts.
+  const harmless = /^warning: \d+ FS\.syncfs operations in flight at once, probably just doing extra work$/;
+  for (const error of errors.filter((text) => !harmless.test(text))) {
+    failures.push('the page logged an error: ' + error);
+  }
   for (const failure of failures) console.log('FAIL: ' + failure);
   if (failures.length === 0) console.log('browser test passed');
   process.exit(failures.length === 0 ? 0 : 1);

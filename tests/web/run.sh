@@ -25,8 +25,12 @@ fi
 # The frames the desktop's code draws for this seed while the title is up: the title redraws every
 # 100 ms from the seeded generator, so these are its first 30 seconds, one frame between each two
 # redraws (they come at 110, 210, ... ms).
+# The headless driver draws with the very dat/ the page holds when scripts/web left it staged: a
+# Clang build paints one of its pictures a shade differently from the GCC build the page's came from.
+dat=$game/dat
+[ -d "$web/../web-stage/dat" ] && dat=$web/../web-stage/dat
 mkdir -p "$work/game" "$work/title"
-cp -r "$game/dat" "$work/game/"
+cp -r "$dat" "$work/game/"
 script=""
 for t in $(seq 50 100 30050); do script+="at $t"$'\n'"shot $work/title/$(printf %05d "$t").bmp"$'\n'; done
 (cd "$work/game" && printf '%s' "$script" | "$headless" --seed "$seed" >/dev/null) ||
@@ -44,7 +48,7 @@ else:
     sys.exit("no save in " + sys.argv[1])
 PY
 mkdir -p "$work/resumed-game" "$work/resumed"
-cp -r "$game/dat" "$work/resumed-game/"
+cp -r "$dat" "$work/resumed-game/"
 cp "$work/desktop-save.dat" "$work/resumed-game/save.dat"
 script=$'at 1000\nmove 300 200\ndown\nup\n'
 for t in $(seq 3050 100 9050); do script+="at $t"$'\n'"shot $work/resumed/$(printf %05d "$t").bmp"$'\n'; done
