@@ -133,6 +133,8 @@ void RestoreCaptionWhenDue() {
 
 TBoardPoint SdlBoardPoint(int x, int y) { return ToBoard(Placement(), x, y); }
 
+bool GameTakesF12() { return true; }
+
 void RepresentLastFrame() {
   if (sdl.texture == nullptr) return;
   const TBoardPlacement placement = Placement();

@@ -1,5 +1,5 @@
-// What the SDL clock's event loop needs of the SDL window: mouse positions in board pixels, and the
-// caption put back when its time is up.
+// What the SDL event pump (SdlEvents.cpp) needs of the window it serves. Two windows provide it:
+// the desktop's, and the browser's canvas.
 #pragma once
 
 #include "platform/BoardPlacement.h"
@@ -10,3 +10,5 @@ TBoardPoint SdlBoardPoint(int x, int y);
 void RestoreCaptionWhenDue();
 // The window's size changed or its picture was lost: shows the last frame again.
 void RepresentLastFrame();
+// F12 is the game's on the desktop (a screenshot) and the browser's own in a page (its tools).
+bool GameTakesF12();

@@ -7,7 +7,7 @@
 
 #include "platform/Clock.h"
 #include "platform/ClockStop.h"
-#include "platform/web/WebFrame.h"
+#include "platform/sdl/SdlEvents.h"
 #include "platform/web/WebSaveFolder.h"
 
 namespace {
@@ -16,11 +16,16 @@ struct TWebClock {
   void (*pass)() = nullptr;
   std::int32_t waitMs = 1;  // the wait the last pass asked for
   long pending = 0;         // the timer of the next pass, 0 while a pass runs
+  bool replay = false;      // the passes run a replay's clock
 };
 
 TWebClock webClock;
 
 void SchedulePass(std::int32_t ms);
+
+// True while a replay's virtual time lags behind real time multiplied by its speed, so that another
+// pass runs at once instead of after a wait.
+bool ScriptedPassDue() { return ScriptedClockRealDue() <= SDL_GetTicks64(); }
 
 void RunPass(void*) {
   webClock.pending = 0;
@@ -32,7 +37,7 @@ void RunPass(void*) {
   bool replayDue = false;
   do {
     webClock.pass();
-    replayDue = ScriptedPassDue();
+    replayDue = webClock.replay && ScriptedPassDue();
   } while (replayDue && !TerminateRequested());
   StoreSaveFolderIfChanged();
   SchedulePass(webClock.waitMs);
@@ -65,5 +70,5 @@ void RunClockPasses(void (*pass)()) {
 
 void WaitForEvents(std::int32_t maxMs) {
   webClock.waitMs = maxMs < 1 ? 1 : maxMs;
-  AdvanceScriptedClock();
+  webClock.replay = AdvanceScriptedClock();
 }

@@ -7,7 +7,7 @@
 
 #include "platform/PaintBox.h"
 #include "platform/Window.h"
-#include "platform/web/WebFrame.h"
+#include "platform/sdl/SdlWindowState.h"
 
 namespace {
 
@@ -115,3 +115,14 @@ EM_JS(void, ShowAlert, (const char* title, const char* text),
 void ShowMessageBox(const std::string& titleUtf8, const std::string& textUtf8) {
   ShowAlert(titleUtf8.c_str(), textUtf8.c_str());
 }
+
+// SDL gives mouse positions in the canvas's own pixels, which are the board's.
+TBoardPoint SdlBoardPoint(int x, int y) { return {x, y}; }
+
+void RepresentLastFrame() {
+  if (web.texture == nullptr) return;
+  SDL_RenderCopy(web.renderer, web.texture, nullptr, nullptr);
+  SDL_RenderPresent(web.renderer);
+}
+
+bool GameTakesF12() { return false; }
