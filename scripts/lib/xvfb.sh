@@ -78,3 +78,20 @@ start_window_manager() {
   done
   return 1
 }
+
+# Asks the game started as process $1 to end, as a desktop does when its window is closed, and
+# waits for it. Fails, saying why in close_failure, when it does not end within five seconds or
+# ends with an error.
+close_game() {
+  close_failure=""
+  kill -TERM "$1"
+  for _ in $(seq 50); do kill -0 "$1" 2>/dev/null || break; sleep 0.1; done
+  if kill -0 "$1" 2>/dev/null; then
+    close_failure="the game did not end when asked"
+    return 1
+  fi
+  local status=0
+  wait "$1" || status=$?
+  [ $status -eq 0 ] || close_failure="the game ended with status $status"
+  [ $status -eq 0 ]
+}

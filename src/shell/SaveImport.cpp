@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <optional>
@@ -39,7 +40,7 @@ std::string ImportSave(const std::string& path) {
 }
 
 std::string SaveExportProblem() {
-  std::ifstream probe(kSaveFile, std::ios::binary);
-  if (!probe) return "there is no save yet";
+  std::error_code ignored;
+  if (!std::filesystem::exists(kSaveFile, ignored)) return "there is no save yet";
   return RefusalOf(kSaveFile);
 }

@@ -34,12 +34,7 @@ sleep 1
 kill -0 "$game_pid" 2>/dev/null || fail "the game stopped by itself"
 
 # Closing: the window system's request to quit ends the clock loop and the program, saving nothing.
-kill -TERM "$game_pid"
-for _ in $(seq 50); do kill -0 "$game_pid" 2>/dev/null || break; sleep 0.1; done
-kill -0 "$game_pid" 2>/dev/null && fail "the game did not end when asked"
-wait "$game_pid"
-status=$?
-[ $status -eq 0 ] || fail "the game ended with status $status"
+close_game "$game_pid" || fail "$close_failure"
 [ -e save.dat ] && fail "closing the window wrote a save"
 
 # The session was recorded, and its replay plays back on the headless clock to the same state.

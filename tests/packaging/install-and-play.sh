@@ -100,11 +100,6 @@ done
 "$nevira_save" check "$player/save.dat" || fail "the game would not load the save it wrote"
 kill -0 "$game_pid" 2>/dev/null || fail "the game stopped by itself"
 
-kill -TERM "$game_pid"
-for _ in $(seq 50); do kill -0 "$game_pid" 2>/dev/null || break; sleep 0.1; done
-kill -0 "$game_pid" 2>/dev/null && fail "the game did not end when asked"
-wait "$game_pid"
-status=$?
+close_game "$game_pid" || fail "$close_failure"
 game_pid=""
-[ $status -eq 0 ] || fail "the game ended with status $status"
 echo "$mode: the launched game showed its window, saved into $player and closed cleanly"
