@@ -1,6 +1,7 @@
 // The browser build in headless Chromium:
 // - every title frame the page shows is, pixel for pixel, one of the headless driver's title frames
 //   for the same seed (within one level on a few dozen text pixels), and a click starts a game;
+// - the page's sound rests after a second of silence;
 // - a file the game writes (the player's settings, by the M key) survives a reload;
 // - a whole game recorded on the desktop, shown on the page, holds every checkpoint;
 // - a desktop save dropped in through the page's picker is judged as the game judges it: a damaged
@@ -232,6 +233,16 @@ async function main() {
     await clickBoard(page, 300, 230);
     await sleep(1000);
     if (differingPixels(await canvasRgb(page), title) < 1000) failures.push('clicking the title started no game');
+
+    // The clicks woke the sound; after a second with nothing playing it rests, costing nothing.
+    const audioState = () =>
+      page.evaluate(() => (Module.SDL2 && Module.SDL2.audioContext ? Module.SDL2.audioContext.state : 'none'));
+    let rested = false;
+    for (let waited = 0; waited < 5000 && !rested; waited += 100) {
+      rested = (await audioState()) === 'suspended';
+      await sleep(100);
+    }
+    if (!rested) failures.push(`the sound did not rest while silent: ${await audioState()}`);
 
     // M turns the sound off and writes the settings, which the page keeps across a reload.
     await page.focus('#canvas');

@@ -8,6 +8,7 @@
 #include "platform/Clock.h"
 #include "platform/ClockStop.h"
 #include "platform/sdl/SdlEvents.h"
+#include "platform/web/WebAudio.h"
 #include "platform/web/WebSaveFolder.h"
 
 namespace {
@@ -40,6 +41,7 @@ void RunPass(void*) {
     replayDue = webClock.replay && ScriptedPassDue();
   } while (replayDue && !TerminateRequested());
   StoreSaveFolderIfChanged();
+  RestAudioWhileSilent();
   SchedulePass(webClock.waitMs);
 }
 
