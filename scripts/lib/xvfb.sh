@@ -5,6 +5,10 @@
 # names its display before it takes connections. A server that dies on the way (two servers raced
 # for one number) is started once more. Sets and exports DISPLAY, and sets xvfb_pid. Fails when no
 # display took connections within five seconds, twice.
+#
+# -noreset: by default the server resets itself whenever its last client leaves, and refuses
+# connections while it does. The readiness check below is such a client; a game that connected
+# during the reset on a busy machine found no X display and started on none.
 start_xvfb() {
   local attempt
   for attempt in 1 2; do
@@ -24,7 +28,7 @@ stop_xvfb() {
 try_xvfb() {
   local number_file
   number_file=$(mktemp)
-  Xvfb -displayfd 3 -screen 0 "$1" -nolisten tcp 3>"$number_file" >/dev/null 2>&1 &
+  Xvfb -displayfd 3 -screen 0 "$1" -nolisten tcp -noreset 3>"$number_file" >/dev/null 2>&1 &
   xvfb_pid=$!
   for _ in $(seq 100); do
     [ -s "$number_file" ] && break

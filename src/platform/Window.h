@@ -51,5 +51,6 @@ bool FullScreen();
 // The window's title says text for a while, then its own caption again.
 void ShowCaptionFor(const std::string& textUtf8, int milliseconds);
 
-// A modal message with an OK button; without a display it goes to standard error.
+// A modal message with an OK button. On the desktop its text also goes to standard error, for a
+// player who started the game from a terminal and for whoever reads a test's output.
 void ShowMessageBox(const std::string& titleUtf8, const std::string& textUtf8);

@@ -158,6 +158,6 @@ void CloseGameWindow() {
 FramePresenter* GameWindowPresenter() { return sdl.texture ? &sdl.presenter : nullptr; }
 
 void ShowMessageBox(const std::string& titleUtf8, const std::string& textUtf8) {
-  if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, titleUtf8.c_str(), textUtf8.c_str(), sdl.window) != 0)
-    std::fprintf(stderr, "[%s] %s\n", titleUtf8.c_str(), textUtf8.c_str());
+  std::fprintf(stderr, "[%s] %s\n", titleUtf8.c_str(), textUtf8.c_str());
+  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, titleUtf8.c_str(), textUtf8.c_str(), sdl.window);
 }
