@@ -7,7 +7,8 @@
 // - a desktop save dropped in through the page's picker is judged as the game judges it: a damaged
 //   one is refused, a whole one is taken, survives the reload, resumes at the title to the very
 //   board the desktop draws for it, and the page's download hands back the same bytes;
-// - the page logs no error on the way.
+// - a page left while it still reads its stored folder back keeps the stored save;
+// - the page logs no error on the way; Emscripten's word on two syncs of the folder at once is one.
 // Usage: node browser-test.js MODULES_DIR PAGE_URL SEED WORK_DIR (as run.sh prepares it)
 'use strict';
 const fs = require('fs');
@@ -124,9 +125,27 @@ async function clickBoard(page, x, y) {
   await page.mouse.click(box.x + ((x + 0.5) * box.width) / kWidth, box.y + ((y + 0.5) * box.height) / kHeight);
 }
 
-// The page's dialogs (the save transfer's answers) are accepted and kept, in order.
-async function openPage(browser, errors, query = '?seed=' + seed, dialogs = []) {
+// The page's dialogs (the save transfer's answers) are accepted and kept, in order. With
+// hideWhileReadingBack the page is told it is hidden the moment it starts reading its stored folder
+// back, as when a player leaves the page at once, and says so in window.hiddenWhileReadingBack.
+async function openPage(browser, errors, query = '?seed=' + seed, dialogs = [], hideWhileReadingBack = false) {
   const page = await browser.newPage();
+  if (hideWhileReadingBack) {
+    await page.evaluateOnNewDocument(() => {
+      const watch = setInterval(() => {
+        if (typeof FS === 'undefined') return;
+        clearInterval(watch);
+        const syncfs = FS.syncfs;
+        FS.syncfs = function (populate, callback) {
+          syncfs.call(FS, populate, callback);
+          if (populate === true) {
+            window.hiddenWhileReadingBack = true;
+            window.dispatchEvent(new Event('pagehide'));
+          }
+        };
+      }, 0);
+    });
+  }
   page.on('dialog', async (dialog) => {
     dialogs.push(dialog.message());
     await dialog.accept();
@@ -211,6 +230,36 @@ async function checkSaveTransfer(browser, failures, errors) {
     failures.push('the downloaded save is not the one taken in');
   }
   await page.close();
+
+  // A page left while it still reads its folder back stores nothing before it has read it all: the
+  // save stays in the browser's storage (looked at there, before the page is closed, since closing
+  // it stores the folder once more).
+  page = await openPage(browser, errors, '?seed=' + seed, dialogs, true);
+  if (!(await page.evaluate(() => window.hiddenWhileReadingBack === true))) {
+    failures.push('the page could not be hidden while it read its folder back');
+  }
+  await sleep(1500);
+  if (!(await storageHolds(page, '/nevira/save.dat'))) {
+    failures.push('a page hidden while it read its folder back deleted the stored save');
+  }
+  await page.close();
+}
+
+// Whether the game folder's IndexedDB store holds the file, as the page's file system keeps it.
+function storageHolds(page, file) {
+  return page.evaluate(
+    (key) =>
+      new Promise((resolve) => {
+        const opened = indexedDB.open('/nevira');
+        opened.onerror = () => resolve(false);
+        opened.onsuccess = () => {
+          const found = opened.result.transaction('FILE_DATA').objectStore('FILE_DATA').getKey(key);
+          found.onerror = () => resolve(false);
+          found.onsuccess = () => resolve(found.result !== undefined);
+        };
+      }),
+    file,
+  );
 }
 
 async function main() {
@@ -270,10 +319,7 @@ async function main() {
   } finally {
     await browser.close();
   }
-  // Emscripten's file system says so, harmlessly, when a store of the game folder starts while the
-  // page's last one is still writing; anything else it or the game says as an error counts.
-  const harmless = /^warning: \d+ FS\.syncfs operations in flight at once, probably just doing extra work$/;
-  for (const error of errors.filter((text) => !harmless.test(text))) {
+  for (const error of errors) {
     failures.push('the page logged an error: ' + error);
   }
   for (const failure of failures) console.log('FAIL: ' + failure);

@@ -33,36 +33,45 @@ Module['preRun'].push(function mountSaveFolder() {
   // they go into the kept folder too.
   ENV['XDG_CONFIG_HOME'] = saveFolder + '/config';
   addRunDependency('save-folder');
+  syncing = true;
   FS.syncfs(true, function (error) {
     if (error) console.warn('nevira: the stored game folder could not be read back', error);
+    syncEnded();
     removeRunDependency('save-folder');
   });
 });
 
-// Called by the game when its files changed, and when the page is hidden or left; then, if given,
-// is called once the folder as it stands now is stored. One store at a time; a request during a
-// store runs once it is done.
-var storing = false;
+// One sync of the folder at a time, either way. A store that began while the stored folder was
+// still being read back (a page left at once) would take the half-read folder for the whole and
+// delete the rest from storage.
+var syncing = false;
 var storeAgain = false;
 var afterStores = [];
 var afterThisStore = [];
+
+function syncEnded() {
+  syncing = false;
+  if (storeAgain) {
+    storeAgain = false;
+    Module['storeSaveFolder']();
+  }
+}
+
+// Called by the game when its files changed, and when the page is hidden or left; then, if given,
+// is called once the folder as it stands now is stored. A request during a sync runs once it is done.
 Module['storeSaveFolder'] = function (then) {
   if (then) afterStores.push(then);
-  if (storing) {
+  if (syncing) {
     storeAgain = true;
     return;
   }
-  storing = true;
+  syncing = true;
   afterThisStore = afterStores;
   afterStores = [];
   FS.syncfs(false, function (error) {
     if (error) console.warn('nevira: the game folder could not be stored', error);
-    storing = false;
     afterThisStore.forEach(function (done) { done(); });
-    if (storeAgain) {
-      storeAgain = false;
-      Module['storeSaveFolder']();
-    }
+    syncEnded();
   });
 };
 window.addEventListener('pagehide', function () { Module['storeSaveFolder'](); });
