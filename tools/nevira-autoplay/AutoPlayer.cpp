@@ -1,8 +1,15 @@
 #include "AutoPlayer.h"
 
+#include <unistd.h>
+
+#include <algorithm>
 #include <array>
 #include <cstring>
+#include <iterator>
 #include <memory>
+#include <optional>
+#include <set>
+#include <vector>
 
 #include "CardRoles.h"
 #include "cards/Character.h"
@@ -58,7 +65,16 @@ struct TBefore {
 }  // namespace
 
 TAutoPlayer::TAutoPlayer(const TAutoplayOptions& options, TPlayTally& tally)
-    : options_(options), strategy_(options.Strategy), mouse_(tally) {}
+    : options_(options), strategy_(options.Strategy), tally_(tally), mouse_(tally) {}
+
+void TAutoPlayer::SearchWith(TForkedTrials& trials, TFallbacks& fallbacks) {
+  trials_ = &trials;
+  fallbacks_ = &fallbacks;
+  // A line that dies is gone back on, never played from the save.
+  options_.Retries = 0;
+}
+
+void TAutoPlayer::Follow(const TLinePlan& line) { follow_ = &line; }
 
 void TAutoPlayer::Pump() {
   if (outcome_ != TOutcome::Playing) return;
@@ -66,7 +82,108 @@ void TAutoPlayer::Pump() {
   // One click acts per tick.
   if (!tick || *tick <= lastActionAt_) return;
   lastActionAt_ = NowMs();
+  if (SearchDue()) ChooseLine();
   Act();
+  if (trials_ != nullptr && trials_->InCopy() && TrialOver()) trials_->Report(LineValue());
+}
+
+bool TAutoPlayer::SearchDue() const {
+  const bool searching = trials_ != nullptr && !trials_->InCopy() && options_.Search.Lines > 0;
+  return (searching || follow_ != nullptr) && outcome_ == TOutcome::Playing && !InTitle && !InStory && !Dead &&
+         GameState.Step >= commitEnd_;
+}
+
+void TAutoPlayer::PlayLine(const TLineChoice& choice) {
+  explorer_.Begin(choice.Seed, choice.Rate, choice.Step + options_.Search.Commit);
+  commitEnd_ = choice.Step + options_.Search.Commit;
+}
+
+void TAutoPlayer::FollowLine() {
+  if (followed_ < follow_->size() && (*follow_)[followed_].Step == GameState.Step) {
+    PlayLine((*follow_)[followed_++]);
+    return;
+  }
+  drifted_ = true;
+  PlayLine({GameState.Step, 0, 0.0});
+}
+
+void TAutoPlayer::ChooseLine() {
+  if (follow_ != nullptr) {
+    FollowLine();
+    return;
+  }
+  const TSearchOptions& search = options_.Search;
+  const std::int32_t from = GameState.Step;
+  fallbacks_->Reached(from);
+  // Line 0 is the strategy's own; the others vary it, some a little and some a lot, and more in the
+  // later rounds.
+  static constexpr double kRates[] = {0.03, 0.06, 0.12, 0.25};
+  auto choiceOf = [&](int line) {
+    const int round = line / search.Lines;
+    const double rate = line == 0 ? 0.0 : std::min(0.5, kRates[(line - 1) % std::size(kRates)] * (1 + round));
+    const std::uint64_t seed = search.ChoiceSeed * 0x9E3779B97F4A7C15ull + static_cast<std::uint64_t>(from) * 1000003u +
+                               static_cast<std::uint64_t>(line);
+    return TLineChoice{from, seed, rate};
+  };
+  // Below this a line dies (or stops) before its horizon.
+  constexpr double kDeadEnd = -1e8;
+  std::vector<std::optional<double>> values;  // by line
+  std::set<int> failed;                       // lines played from here that came to a dead end further on
+  for (int round = 0;;) {
+    if (round < search.Rounds) {
+      for (int line = round * search.Lines; line < (round + 1) * search.Lines; ++line) {
+        if (trials_->Fork()) {
+          PlayLine(choiceOf(line));
+          trialEnd_ = from + search.Horizon;
+          options_.Trace = nullptr;
+          return;
+        }
+        values.push_back(trials_->Collect());
+      }
+    }
+    int best = -1;
+    for (int line = 0; line < static_cast<int>(values.size()); ++line) {
+      if (values[line] && failed.count(line) == 0 && (best < 0 || *values[line] > *values[best])) best = line;
+    }
+    const bool deadEnd = best < 0 || *values[best] < kDeadEnd;
+    if (deadEnd && round + 1 < search.Rounds) {
+      ++round;
+      continue;
+    }
+    if (search.Progress != nullptr)
+      *search.Progress << "step " << from << " round " << round << (deadEnd ? " dead end" : " best ")
+                       << (best >= 0 && values[best] ? *values[best] : 0.0) << std::endl;
+    // This line speaks for the game no more: the point called back does.
+    if (deadEnd && fallbacks_->CallBack()) _exit(0);
+    if (best < 0) best = 0;
+    chosen_.push_back(choiceOf(best));
+    PlayLine(chosen_.back());
+    if (deadEnd || !fallbacks_->Leave()) return;
+    // Called back: the line chosen here died further on.
+    chosen_.pop_back();
+    failed.insert(best);
+    ++round;
+  }
+}
+
+bool TAutoPlayer::TrialOver() const {
+  return outcome_ != TOutcome::Playing || Dead || (!InStory && GameState.Step >= trialEnd_);
+}
+
+double TAutoPlayer::LineValue() const {
+  const double doors = tally_.Count(TCardUse::Opened);
+  switch (outcome_) {
+    case TOutcome::BetterEnding:
+    case TOutcome::OtherEnding:
+      return 1e9 + 1e3 * Score();
+    case TOutcome::Stuck:
+      return -2e9;
+    default:
+      break;
+  }
+  if (Dead || outcome_ == TOutcome::Died) return -1e9 + 20.0 * doors + 1e2 * GameState.Step;
+  // A step made is worth about the HP a step costs.
+  return 20.0 * doors + 2.0 * GameState.Step + GameState.Player.HP + strategy_.HandWorth();
 }
 
 void TAutoPlayer::Finish(TOutcome outcome) {
@@ -129,7 +246,7 @@ void TAutoPlayer::ActOnBoard() {
     Finish(TOutcome::Stuck);
     return;
   }
-  Perform(strategy_.Decide(clock_));
+  Perform(explorer_.Vary(strategy_.Decide(clock_), strategy_));
 }
 
 void TAutoPlayer::Perform(const TAction& action) {

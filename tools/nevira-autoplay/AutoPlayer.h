@@ -8,16 +8,36 @@
 #include <ostream>
 #include <string>
 
+#include "Explorer.h"
+#include "Fallbacks.h"
 #include "Forecast.h"
+#include "ForkedTrials.h"
+#include "LinePlan.h"
 #include "Mouse.h"
 #include "PlayTally.h"
 #include "Strategy.h"
+
+// Looking ahead: every commit steps, lines of play are tried in copies of the game, the strategy's
+// own and varied ones (varied over the next commit steps, then the strategy alone up to horizon
+// steps ahead), and the one that ends best is played. When all of them die, more are tried, up to
+// rounds times as many, and then the line goes back to an earlier point and chooses again there.
+struct TSearchOptions {
+  int Lines = 0;  // lines tried each round; 0 plays the strategy alone
+  int Horizon = 60;
+  int Commit = 10;
+  int Rounds = 3;
+  int PointsKept = 8;  // the earlier points that can be gone back to
+  int CallsBack = 6;   // goings back each time the game gets further than before
+  std::ostream* Progress = nullptr;  // where each choice is told, if anywhere
+  std::uint64_t ChoiceSeed = 1;  // the seed of the autoplay's own choices, not the game's
+};
 
 struct TAutoplayOptions {
   TStrategyOptions Strategy;
   bool QuitAfterSave = false;  // end the session once the game has been saved
   int Retries = 0;             // deaths after which play goes on from the title: the save, or a new game
   std::ostream* Trace = nullptr;  // where each action is told, with the step, HP and hand, if anywhere
+  TSearchOptions Search;
 };
 
 enum class TOutcome { Playing, BetterEnding, OtherEnding, Died, Saved, Stuck };
@@ -25,6 +45,10 @@ enum class TOutcome { Playing, BetterEnding, OtherEnding, Died, Saved, Stuck };
 class TAutoPlayer {
  public:
   TAutoPlayer(const TAutoplayOptions& options, TPlayTally& tally);
+  // Looks ahead as options.Search says, trying lines in trials and leaving points in fallbacks.
+  void SearchWith(TForkedTrials& trials, TFallbacks& fallbacks);
+  // Plays a line the lookahead chose, with options.Search as it was chosen with.
+  void Follow(const TLinePlan& line);
 
   // The message processing of one clock pass: acts once a tick has run since its last action.
   void Pump();
@@ -34,9 +58,24 @@ class TAutoPlayer {
   int Saves() const { return saves_; }
   long Events() const { return mouse_.Events(); }
   long Actions() const { return actions_; }
+  // The line chosen so far, when looking ahead.
+  const TLinePlan& Line() const { return chosen_; }
+  // The game followed went otherwise than when its line was chosen.
+  bool Drifted() const { return drifted_; }
+  // The choices of the line followed so far.
+  std::size_t Followed() const { return followed_; }
 
  private:
   void Act();
+  bool SearchDue() const;
+  // Tries the lines from here and goes on with the best; a copy goes on with the line it tries.
+  void ChooseLine();
+  void FollowLine();
+  void PlayLine(const TLineChoice& choice);
+  bool TrialOver() const;
+  // Where a tried line got to, as one number: an ending above all, death below all, and between
+  // them the doors opened, the steps made, the HP and the hand.
+  double LineValue() const;
   void ActOnBoard();
   void ReadStory();
   void Perform(const TAction& action);
@@ -49,6 +88,16 @@ class TAutoPlayer {
 
   TAutoplayOptions options_;
   TStrategy strategy_;
+  TPlayTally& tally_;
+  TForkedTrials* trials_ = nullptr;
+  TFallbacks* fallbacks_ = nullptr;
+  const TLinePlan* follow_ = nullptr;
+  std::size_t followed_ = 0;
+  bool drifted_ = false;
+  TLinePlan chosen_;
+  TExplorer explorer_;
+  std::int32_t commitEnd_ = 0;   // the step where the line played now is looked at again
+  std::int32_t trialEnd_ = 0;    // in a copy: the step where the line tried is judged
   TMouse mouse_;
   TBattleClock clock_;
   std::int32_t lastActionAt_ = -1;

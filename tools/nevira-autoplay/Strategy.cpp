@@ -420,6 +420,14 @@ bool TStrategy::LandsSafely(const TCard& leap) const {
   return !IsSet(landing.Exists) || landing.Kind != kKindThreat;
 }
 
+double TStrategy::HandWorth() const {
+  double worth = 0.0;
+  for (int i = 0; i < kHandSize; ++i) {
+    if (Held(i)) worth += Worth(HandCard(i));
+  }
+  return worth;
+}
+
 bool TStrategy::Allowed(const TAction& action) const {
   return refusedStep_ != GameState.Step || refused_.count(action) == 0;
 }

@@ -43,6 +43,10 @@ class TStrategy {
   void Refused(const TAction& action);
   // The action was carried out.
   void Done(const TAction& action);
+  // Not refused on this step.
+  bool Allowed(const TAction& action) const;
+  // What the hand is worth to the player now, in HP spared: how a line of play is judged.
+  double HandWorth() const;
 
  private:
   // The odds of the stage's steps, worked out once a stage.
@@ -67,7 +71,6 @@ class TStrategy {
   TAction DecideOnTheWay();
   TAction DecideCurrent();
   TAction Housekeeping();
-  bool Allowed(const TAction& action) const;
 
   // What holding the card is worth to the player now; higher is kept longer.
   double Worth(const TCard& card) const;

@@ -9,12 +9,17 @@
 // line or a save already in the folder without --resume; 3 when the strategy stopped making progress.
 #include <cstdint>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
+#include <functional>
 #include <iostream>
 #include <optional>
 #include <string>
 
 #include "AutoPlayer.h"
+#include "Fallbacks.h"
+#include "ForkedTrials.h"
+#include "LinePlan.h"
 #include "PlayTally.h"
 #include "engine/DrelTimer.h"
 #include "game/GameState.h"
@@ -38,7 +43,9 @@ struct TOptions {
 
 int Usage() {
   std::cerr << "usage: nevira-autoplay [--seed N] [--record FILE] [--strategy stones|plain|curious] [--quit-after-save]\n"
-               "                       [--retries N] [--resume] [--uses] [--trace]\n";
+               "                       [--retries N] [--resume] [--uses] [--trace]\n"
+               "                       [--lookahead LINES [--horizon STEPS] [--commit STEPS] [--rounds N] [--points N]\n"
+               "                        [--calls N] [--choices SEED] [--progress]]\n";
   return 2;
 }
 
@@ -47,6 +54,17 @@ std::optional<unsigned long> Number(const char* text) {
   const unsigned long value = std::strtoul(text, &end, 10);
   if (*text == '\0' || *end != '\0') return std::nullopt;
   return value;
+}
+
+// The lookahead's counts by their option, or nullptr.
+int* SearchCount(TSearchOptions& search, const std::string& word) {
+  if (word == "--lookahead") return &search.Lines;
+  if (word == "--horizon") return &search.Horizon;
+  if (word == "--commit") return &search.Commit;
+  if (word == "--rounds") return &search.Rounds;
+  if (word == "--points") return &search.PointsKept;
+  if (word == "--calls") return &search.CallsBack;
+  return nullptr;
 }
 
 std::optional<TOptions> ParseOptions(int argc, char** argv) {
@@ -62,6 +80,14 @@ std::optional<TOptions> ParseOptions(int argc, char** argv) {
       const auto value = Number(argv[++i]);
       if (!value || *value > 1000) return std::nullopt;
       options.play.Retries = static_cast<int>(*value);
+    } else if (SearchCount(options.play.Search, word) != nullptr && hasValue) {
+      const auto value = Number(argv[++i]);
+      if (!value || *value == 0 || *value > 1000) return std::nullopt;
+      *SearchCount(options.play.Search, word) = static_cast<int>(*value);
+    } else if (word == "--choices" && hasValue) {
+      const auto value = Number(argv[++i]);
+      if (!value) return std::nullopt;
+      options.play.Search.ChoiceSeed = *value;
     } else if (word == "--record" && hasValue) {
       options.record = argv[++i];
     } else if (word == "--strategy" && hasValue) {
@@ -73,6 +99,8 @@ std::optional<TOptions> ParseOptions(int argc, char** argv) {
       options.play.QuitAfterSave = true;
     } else if (word == "--resume") {
       options.resume = true;
+    } else if (word == "--progress") {
+      options.play.Search.Progress = &std::cerr;
     } else if (word == "--trace") {
       options.play.Trace = &std::cerr;
     } else if (word == "--uses") {
@@ -102,38 +130,77 @@ const char* OutcomeName(TOutcome outcome) {
   return "unfinished";
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-  const std::optional<TOptions> options = ParseOptions(argc, argv);
-  if (!options) return Usage();
-  if (!options->resume && std::filesystem::exists("save.dat")) {
-    std::cerr << "nevira-autoplay: there is a save.dat here; --resume plays on from it\n";
-    return 2;
-  }
+// Plays one game in the current folder. prepare sets the player up before the clock runs; the game's
+// line goes to line when given, and is told on standard output when not.
+int PlayGame(const TOptions& options, const std::function<void(TAutoPlayer&)>& prepare, TLinePlan* line = nullptr) {
   ResetHeadlessClock();
   InstallRecordingAudio();
   TFormMain form;
   std::string error;
-  if (!form.Create(options->seed, error)) {
+  if (!form.Create(options.seed, error)) {
     std::cerr << "nevira-autoplay: " << error << '\n';
     return 1;
   }
-  if (options->record && !StartRecording(*options->record, HeaderForThisGame(form.Seed(), form.TickStart()), error)) {
+  if (options.record && !StartRecording(*options.record, HeaderForThisGame(form.Seed(), form.TickStart()), error)) {
     std::cerr << "nevira-autoplay: " << error << '\n';
     return 2;
   }
   TPlayTally tally;
-  TAutoPlayer player(options->play, tally);
+  TAutoPlayer player(options.play, tally);
+  prepare(player);
   SetHeadlessPump([&player] { player.Pump(); });
   TDrelTimer::Run();
   StopRecording();
   SetHeadlessPump(nullptr);
 
+  if (line != nullptr) {
+    *line = player.Line();
+    return 0;
+  }
   std::cout << "seed=" << form.Seed() << " ending=" << OutcomeName(player.Outcome()) << " score=" << Score()
             << " doors=" << tally.Count(TCardUse::Opened) << " step=" << GameState.Step << " hp=" << GameState.Player.HP
             << " deaths=" << player.Deaths() << " saves=" << player.Saves() << " actions=" << player.Actions()
-            << " events=" << player.Events() << " time=" << NowMs() << '\n';
-  if (options->uses) WriteCardUses(std::cout, tally.Counts());
+            << " events=" << player.Events() << " time=" << NowMs();
+  if (options.play.Search.Lines > 0)
+    std::cout << " line=" << (player.Drifted() ? "drifted" : "held") << " choices=" << player.Followed();
+  std::cout << '\n';
+  if (options.uses) WriteCardUses(std::cout, tally.Counts());
   return player.Outcome() == TOutcome::Stuck ? 3 : 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::optional<TOptions> options = ParseOptions(argc, argv);
+  if (!options) return Usage();
+  if (!options->resume && std::filesystem::exists("save.dat")) {
+    std::cerr << "nevira-autoplay: there is a save.dat here; --resume plays on from it\n";
+    return 2;
+  }
+  const TSearchOptions& search = options->play.Search;
+  if (search.Lines == 0) return PlayGame(*options, [](TAutoPlayer&) {});
+
+  // The line is found apart, and the game then played along it here: the one game recorded and told.
+  // Both must have the same seed, which the game would otherwise take from the clock.
+  if (!options->seed) options->seed = static_cast<std::uint32_t>(std::time(nullptr));
+  TForkedTrials trials;
+  if (!trials.Ready()) {
+    std::cerr << "nevira-autoplay: no scratch folder for the lines tried\n";
+    return 1;
+  }
+  TOptions finding = *options;
+  finding.record.reset();
+  finding.play.Trace = nullptr;
+  const std::optional<TLinePlan> line = FindLineApart([&] {
+    TLinePlan found;
+    if (!trials.EnterLineFolder()) return found;
+    TFallbacks fallbacks(search.PointsKept, search.CallsBack);
+    PlayGame(finding, [&](TAutoPlayer& player) { player.SearchWith(trials, fallbacks); }, &found);
+    return found;
+  });
+  if (!line) {
+    std::cerr << "nevira-autoplay: the lookahead ended without a line\n";
+    return 1;
+  }
+  return PlayGame(*options, [&](TAutoPlayer& player) { player.Follow(*line); });
 }

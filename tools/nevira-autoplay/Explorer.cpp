@@ -1,0 +1,54 @@
+#include "Explorer.h"
+
+#include <vector>
+
+#include "CardRoles.h"
+#include "game/GameState.h"
+
+namespace {
+
+// Giving a card away is rarely the better line, so it is tried less often than the rest.
+constexpr double kBinShare = 0.15;
+
+bool UsefulToTry(const TCard& card) {
+  switch (RoleOf(card)) {
+    case TRole::Stone:
+    case TRole::Gem:
+    case TRole::Door:
+    case TRole::Gate:
+      return false;
+    default:
+      return true;
+  }
+}
+
+}  // namespace
+
+void TExplorer::Begin(std::uint64_t seed, double rate, std::int32_t until) {
+  choices_.seed(seed);
+  rate_ = rate;
+  until_ = until;
+}
+
+TAction TExplorer::Vary(const TAction& planned, const TStrategy& strategy) {
+  if (rate_ <= 0.0 || GameState.Step >= until_) return planned;
+  std::uniform_real_distribution<double> chance(0.0, 1.0);
+  if (chance(choices_) >= rate_) return planned;
+  std::vector<TAction> moves;
+  std::vector<TAction> bins;
+  auto offer = [&](std::vector<TAction>& into, const TAction& action) {
+    if (strategy.Allowed(action) && (action < planned || planned < action)) into.push_back(action);
+  };
+  offer(moves, TAction::Advance());
+  if (IsSet(GameState.Current.Exists)) offer(moves, TAction::TakeCurrent());
+  for (int i = 0; i < kHandSize; ++i) {
+    const TCard& card = GameState.Hand[i];
+    if (!IsSet(card.Exists)) continue;
+    if (UsefulToTry(card)) offer(moves, TAction::Use(i));
+    offer(bins, TAction::Bin(i));
+  }
+  const bool bin = !bins.empty() && (moves.empty() || chance(choices_) < kBinShare);
+  const std::vector<TAction>& from = bin ? bins : moves;
+  if (from.empty()) return planned;
+  return from[std::uniform_int_distribution<std::size_t>(0, from.size() - 1)(choices_)];
+}

@@ -1,0 +1,86 @@
+#include "ForkedTrials.h"
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <string>
+#include <system_error>
+
+#include "PipeIo.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// A game folder: the player's dat/, and the player's save when there is one.
+bool MakeGameFolder(const fs::path& home, const fs::path& folder) {
+  std::error_code error;
+  fs::create_directory(folder, error);
+  if (!fs::exists(folder / "dat", error)) fs::create_directory_symlink(home / "dat", folder / "dat", error);
+  fs::remove(folder / "save.dat", error);
+  if (fs::exists(home / "save.dat", error)) fs::copy_file(home / "save.dat", folder / "save.dat", error);
+  return !error && fs::is_directory(folder / "dat", error);
+}
+
+}  // namespace
+
+TForkedTrials::TForkedTrials() : home_(fs::current_path()) {
+  std::string pattern = (fs::temp_directory_path() / "nevira-lines-XXXXXX").string();
+  if (mkdtemp(pattern.data()) != nullptr) scratch_ = pattern;
+}
+
+TForkedTrials::~TForkedTrials() {
+  if (inCopy_ || scratch_.empty()) return;
+  std::error_code error;
+  fs::remove_all(scratch_, error);
+}
+
+bool TForkedTrials::EnterLineFolder() {
+  return Ready() && MakeGameFolder(home_, scratch_ / "line") && chdir((scratch_ / "line").c_str()) == 0;
+}
+
+bool TForkedTrials::Fork() {
+  int ends[2];
+  if (!Ready() || pipe(ends) != 0) return false;
+  const pid_t child = fork();
+  if (child < 0) {
+    close(ends[0]);
+    close(ends[1]);
+    return false;
+  }
+  if (child == 0) {
+    close(ends[0]);
+    writeEnd_ = ends[1];
+    inCopy_ = true;
+    // The copy's saves go to its own folder, which starts from the save the line's folder has.
+    const fs::path folder = scratch_ / "copy";
+    std::error_code error;
+    fs::create_directory(folder, error);
+    if (!fs::exists(folder / "dat", error)) fs::create_directory_symlink(home_ / "dat", folder / "dat", error);
+    fs::remove(folder / "save.dat", error);
+    if (fs::exists("save.dat", error)) fs::copy_file("save.dat", folder / "save.dat", error);
+    if (chdir(folder.c_str()) != 0) _exit(1);
+    return true;
+  }
+  close(ends[1]);
+  readEnd_ = ends[0];
+  child_ = child;
+  return false;
+}
+
+std::optional<double> TForkedTrials::Collect() {
+  double value = 0.0;
+  const bool got = ReadAll(readEnd_, &value, sizeof value);
+  close(readEnd_);
+  int status = 0;
+  waitpid(child_, &status, 0);
+  readEnd_ = -1;
+  child_ = -1;
+  if (!got || !WIFEXITED(status) || WEXITSTATUS(status) != 0) return std::nullopt;
+  return value;
+}
+
+void TForkedTrials::Report(double value) {
+  _exit(WriteAll(writeEnd_, &value, sizeof value) ? 0 : 1);
+}

@@ -1,0 +1,37 @@
+// Trying a line of play ahead in a copy of the whole game: the process forks, the copy plays on and
+// reports one number, the value of where it got to, and the original, untouched, goes on to choose.
+// The game folders are scratch folders beside the player's: the line played writes its saves in one,
+// the copies in another, and the player's own save is never touched.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+
+class TForkedTrials {
+ public:
+  TForkedTrials();
+  ~TForkedTrials();
+  TForkedTrials(const TForkedTrials&) = delete;
+  TForkedTrials& operator=(const TForkedTrials&) = delete;
+
+  // False when the scratch folders could not be made.
+  bool Ready() const { return !scratch_.empty(); }
+  // Makes the line's folder the working folder, with the save the player's folder holds, if any.
+  bool EnterLineFolder();
+
+  // Starts a copy; true in the copy, false in the original (and when no copy could be made).
+  bool Fork();
+  bool InCopy() const { return inCopy_; }
+  // In the original: waits for the copy and gives what it reported, nothing when it failed.
+  std::optional<double> Collect();
+  // In the copy: reports the value and ends the copy, without flushing the original's output.
+  [[noreturn]] void Report(double value);
+
+ private:
+  std::filesystem::path home_;     // the player's game folder
+  std::filesystem::path scratch_;  // holds line/ and copy/, each a game folder
+  bool inCopy_ = false;
+  int readEnd_ = -1;
+  int writeEnd_ = -1;
+  int child_ = -1;
+};
