@@ -96,8 +96,8 @@ class TAutoPlayer {
   bool drifted_ = false;
   TLinePlan chosen_;
   TExplorer explorer_;
-  std::int32_t commitEnd_ = 0;   // the step where the line played now is looked at again
-  std::int32_t trialEnd_ = 0;    // in a copy: the step where the line tried is judged
+  std::int32_t commitEnd_ = 0;  // the step where the line played now is looked at again
+  std::int32_t trialEnd_ = 0;   // in a copy: the step where the line tried is judged
   TMouse mouse_;
   TBattleClock clock_;
   std::int32_t lastActionAt_ = -1;

@@ -81,6 +81,4 @@ std::optional<double> TForkedTrials::Collect() {
   return value;
 }
 
-void TForkedTrials::Report(double value) {
-  _exit(WriteAll(writeEnd_, &value, sizeof value) ? 0 : 1);
-}
+void TForkedTrials::Report(double value) { _exit(WriteAll(writeEnd_, &value, sizeof value) ? 0 : 1); }
