@@ -13,13 +13,13 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// A game folder: the player's dat/, and the player's save when there is one.
-bool MakeGameFolder(const fs::path& home, const fs::path& folder) {
+// A game folder: the player's dat/, and the save that saveFrom holds when there is one.
+bool MakeGameFolder(const fs::path& home, const fs::path& saveFrom, const fs::path& folder) {
   std::error_code error;
   fs::create_directory(folder, error);
   if (!fs::exists(folder / "dat", error)) fs::create_directory_symlink(home / "dat", folder / "dat", error);
   fs::remove(folder / "save.dat", error);
-  if (fs::exists(home / "save.dat", error)) fs::copy_file(home / "save.dat", folder / "save.dat", error);
+  if (fs::exists(saveFrom / "save.dat", error)) fs::copy_file(saveFrom / "save.dat", folder / "save.dat", error);
   return !error && fs::is_directory(folder / "dat", error);
 }
 
@@ -37,7 +37,7 @@ TForkedTrials::~TForkedTrials() {
 }
 
 bool TForkedTrials::EnterLineFolder() {
-  return Ready() && MakeGameFolder(home_, scratch_ / "line") && chdir((scratch_ / "line").c_str()) == 0;
+  return Ready() && MakeGameFolder(home_, home_, scratch_ / "line") && chdir((scratch_ / "line").c_str()) == 0;
 }
 
 bool TForkedTrials::Fork() {
@@ -55,12 +55,7 @@ bool TForkedTrials::Fork() {
     inCopy_ = true;
     // The copy's saves go to its own folder, which starts from the save the line's folder has.
     const fs::path folder = scratch_ / "copy";
-    std::error_code error;
-    fs::create_directory(folder, error);
-    if (!fs::exists(folder / "dat", error)) fs::create_directory_symlink(home_ / "dat", folder / "dat", error);
-    fs::remove(folder / "save.dat", error);
-    if (fs::exists("save.dat", error)) fs::copy_file("save.dat", folder / "save.dat", error);
-    if (chdir(folder.c_str()) != 0) _exit(1);
+    if (!MakeGameFolder(home_, ".", folder) || chdir(folder.c_str()) != 0) _exit(1);
     return true;
   }
   close(ends[1]);
