@@ -26,9 +26,12 @@ void TFallbacks::Reached(std::int32_t step) {
   callsLeft_ = callsEachStretch_;
 }
 
-bool TFallbacks::Leave() {
+TFallbacks::TFallbacks(int kept, int callsEachStretch) : kept_(kept), callsEachStretch_(callsEachStretch) {
   // A call to a copy that has ended must fail, not end the caller.
   std::signal(SIGPIPE, SIG_IGN);
+}
+
+bool TFallbacks::Leave() {
   // The copies told to end before.
   while (waitpid(-1, nullptr, WNOHANG) > 0) {
   }

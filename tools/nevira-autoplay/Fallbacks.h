@@ -11,7 +11,7 @@
 
 class TFallbacks {
  public:
-  TFallbacks(int kept, int callsEachStretch) : kept_(kept), callsEachStretch_(callsEachStretch) {}
+  TFallbacks(int kept, int callsEachStretch);
 
   // The line has got to step: further than ever before, it may call back again.
   void Reached(std::int32_t step);
