@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/Assert.h"
+#include "engine/FileDescriptorIo.h"
 #include "engine/Result.h"
 #include "platform/SjisLiteral.h"
 
@@ -17,16 +18,6 @@ namespace {
 constexpr const char* kSaveFile = "save.dat";
 // The new save is written here first and renamed over "save.dat" only when complete.
 constexpr const char* kPendingFile = "save.dat.new";
-
-bool WriteAll(int fd, const std::uint8_t* bytes, std::size_t size) {
-  while (size > 0) {
-    ssize_t written = ::write(fd, bytes, size);
-    if (written < 0) return false;
-    bytes += written;
-    size -= static_cast<std::size_t>(written);
-  }
-  return true;
-}
 
 // Writes the pending file completely and durably; false on any failure. created tells whether
 // a pending file of ours now exists (something else in its place is left alone).

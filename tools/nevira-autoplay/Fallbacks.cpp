@@ -6,7 +6,7 @@
 #include <csignal>
 #include <cstring>
 
-#include "PipeIo.h"
+#include "engine/FileDescriptorIo.h"
 
 namespace {
 

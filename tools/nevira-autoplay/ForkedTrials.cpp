@@ -7,7 +7,7 @@
 #include <string>
 #include <system_error>
 
-#include "PipeIo.h"
+#include "engine/FileDescriptorIo.h"
 
 namespace fs = std::filesystem;
 

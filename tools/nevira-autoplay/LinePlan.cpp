@@ -3,7 +3,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include "PipeIo.h"
+#include "engine/FileDescriptorIo.h"
 
 std::optional<TLinePlan> FindLineApart(const std::function<TLinePlan()>& find) {
   int ends[2];

@@ -1,4 +1,4 @@
-#include "PipeIo.h"
+#include "engine/FileDescriptorIo.h"
 
 #include <unistd.h>
 
