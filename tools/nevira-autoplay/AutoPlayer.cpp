@@ -9,6 +9,7 @@
 #include <memory>
 #include <optional>
 #include <set>
+#include <string>
 #include <vector>
 
 #include "CardRoles.h"
@@ -99,7 +100,7 @@ void TAutoPlayer::PlayLine(const TLineChoice& choice) {
 }
 
 void TAutoPlayer::FollowLine() {
-  if (followed_ < follow_->size() && (*follow_)[followed_].Step == GameState.Step) {
+  if (followed_ < follow_->size() && (*follow_)[followed_].Linger < 0 && (*follow_)[followed_].Step == GameState.Step) {
     PlayLine((*follow_)[followed_++]);
     return;
   }
@@ -114,7 +115,7 @@ void TAutoPlayer::ChooseLine() {
   }
   const TSearchOptions& search = options_.Search;
   const std::int32_t from = GameState.Step;
-  fallbacks_->Reached(from);
+  fallbacks_->Reached(from, GameState.Stage);
   // Line 0 is the strategy's own; the others vary it, some a little and some a lot, and more in the
   // later rounds.
   static constexpr double kRates[] = {0.03, 0.06, 0.12, 0.25};
@@ -125,45 +126,81 @@ void TAutoPlayer::ChooseLine() {
                                static_cast<std::uint64_t>(line);
     return TLineChoice{from, seed, rate};
   };
+  PlayLine(Choose(search.Lines, search.Rounds, choiceOf, false));
+}
+
+TLineChoice TAutoPlayer::Choose(int count, int rounds, const std::function<TLineChoice(int)>& choiceOf, bool atStory) {
+  const TSearchOptions& search = options_.Search;
+  const std::int32_t from = GameState.Step;
   // Below this a line dies (or stops) before its horizon.
   constexpr double kDeadEnd = -1e8;
-  std::vector<std::optional<double>> values;  // by line
-  std::set<int> failed;                       // lines played from here that came to a dead end further on
+  std::vector<std::optional<double>> values;  // by choice
+  std::set<int> failed;                       // choices played from here that came to a dead end further on
   for (int round = 0;;) {
-    if (round < search.Rounds) {
-      for (int line = round * search.Lines; line < (round + 1) * search.Lines; ++line) {
+    if (round < rounds) {
+      for (int line = round * count; line < (round + 1) * count; ++line) {
+        if (trials_->Busy()) values.push_back(trials_->Collect());
         if (trials_->Fork()) {
-          PlayLine(choiceOf(line));
           trialEnd_ = from + search.Horizon;
+          trialSafeUntil_ = atStory ? from : from + search.Commit + search.Safe;
           options_.Trace = nullptr;
-          return;
+          return choiceOf(line);
         }
-        values.push_back(trials_->Collect());
       }
+      while (trials_->Playing()) values.push_back(trials_->Collect());
     }
     int best = -1;
     for (int line = 0; line < static_cast<int>(values.size()); ++line) {
       if (values[line] && failed.count(line) == 0 && (best < 0 || *values[line] > *values[best])) best = line;
     }
-    const bool deadEnd = best < 0 || *values[best] < kDeadEnd;
-    if (deadEnd && round + 1 < search.Rounds) {
+    const bool deadEnd = best < 0 || (*values[best] < kDeadEnd && !atStory);
+    if (deadEnd && round + 1 < rounds) {
       ++round;
       continue;
     }
     if (search.Progress != nullptr)
-      *search.Progress << "step " << from << " round " << round << (deadEnd ? " dead end" : " best ")
-                       << (best >= 0 && values[best] ? *values[best] : 0.0) << std::endl;
+      *search.Progress << (atStory ? "story at step " : "step ") << from << " round " << round
+                       << (deadEnd ? " dead end" : " best ") << (best >= 0 && values[best] ? *values[best] : 0.0)
+                       << (atStory && best >= 0 ? " linger " + std::to_string(choiceOf(best).Linger) : std::string())
+                       << std::endl;
     // This line speaks for the game no more: the point called back does.
-    if (deadEnd && fallbacks_->CallBack()) _exit(0);
+    if (deadEnd && (fallbacks_->CallBack() || fallbacks_->CallBackToStory())) _exit(0);
     if (best < 0) best = 0;
     chosen_.push_back(choiceOf(best));
-    PlayLine(chosen_.back());
-    if (deadEnd || !fallbacks_->Leave()) return;
-    // Called back: the line chosen here died further on.
+    if (deadEnd || !fallbacks_->Leave(atStory)) return chosen_.back();
+    // Called back: the choice made here died further on.
     chosen_.pop_back();
     failed.insert(best);
     ++round;
   }
+}
+
+bool TAutoPlayer::Lingers() {
+  if (!lingerChosen_) {
+    lingerChosen_ = true;
+    lingerLeft_ = ChooseLinger();
+  }
+  if (lingerLeft_ > 0) {
+    --lingerLeft_;
+    return true;
+  }
+  lingerChosen_ = false;
+  return false;
+}
+
+int TAutoPlayer::ChooseLinger() {
+  const TSearchOptions& search = options_.Search;
+  if (search.Lingers == 0) return 0;
+  const std::int32_t at = GameState.Step;
+  if (follow_ != nullptr) {
+    if (followed_ < follow_->size() && (*follow_)[followed_].Linger >= 0 && (*follow_)[followed_].Step == at)
+      return (*follow_)[followed_++].Linger;
+    drifted_ = true;
+    return 0;
+  }
+  if (trials_ == nullptr || trials_->InCopy()) return 0;
+  fallbacks_->Reached(at, GameState.Stage);
+  return Choose(search.Lingers, 1, [at](int ticks) { return TLineChoice{at, 0, 0.0, ticks}; }, true).Linger;
 }
 
 bool TAutoPlayer::TrialOver() const {
@@ -181,9 +218,10 @@ double TAutoPlayer::LineValue() const {
     default:
       break;
   }
-  if (Dead || outcome_ == TOutcome::Died) return -1e9 + 20.0 * doors + 1e2 * GameState.Step;
   // A step made is worth about the HP a step costs.
-  return 20.0 * doors + 2.0 * GameState.Step + GameState.Player.HP + strategy_.HandWorth();
+  const double reached = 20.0 * doors + 2.0 * GameState.Step;
+  if (Dead || outcome_ == TOutcome::Died) return GameState.Step < trialSafeUntil_ ? -1e9 + 1e2 * GameState.Step : reached;
+  return reached + GameState.Player.HP + strategy_.HandWorth();
 }
 
 void TAutoPlayer::Finish(TOutcome outcome) {
@@ -193,6 +231,7 @@ void TAutoPlayer::Finish(TOutcome outcome) {
 
 void TAutoPlayer::Act() {
   if (InTitle) {
+    if (Lingers()) return;
     mouse_.Click(kTitle[0], kTitle[1]);
     return;
   }
@@ -219,6 +258,7 @@ void TAutoPlayer::ReadStory() {
   const std::string shown = StoryText();
   // A click that showed nothing new: the section has ended.
   if (storyClicks_ > 0 && shown == lastStory_) {
+    if (!Cleared && Lingers()) return;
     storyClicks_ = 0;
     lastStory_.clear();
     if (Cleared) {
@@ -226,6 +266,9 @@ void TAutoPlayer::ReadStory() {
       return;
     }
     mouse_.Click((kCloseButtonRect.Left + kCloseButtonRect.Right) / 2, (kCloseButtonRect.Top + kCloseButtonRect.Bottom) / 2);
+    // The lines tried before went on as if the story were left at once: the road after a linger is
+    // looked at afresh.
+    commitEnd_ = GameState.Step;
     return;
   }
   if (storyClicks_ >= kMostStoryClicks) {

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <ostream>
 #include <string>
 
@@ -25,9 +26,19 @@ struct TSearchOptions {
   int Lines = 0;  // lines tried each round; 0 plays the strategy alone
   int Horizon = 60;
   int Commit = 10;
+  // A line that dies within this many steps after its commit steps is a dead end; one that dies
+  // later is worth the steps it made.
+  int Safe = 20;
+  int Copies = 1;  // copies that play at once
   int Rounds = 3;
   int PointsKept = 8;  // the earlier points that can be gone back to
   int CallsBack = 6;   // goings back each time the game gets further than before
+  // Lingering: the title and the stories draw their pictures from the game's generator, so the ticks
+  // a player lingers there before leaving decide the road drawn after. Leaving the title or a story,
+  // this many lingers (0, 1, 2, ... ticks) are tried, each with the strategy alone up to horizon
+  // steps ahead; 0 leaves at once.
+  int Lingers = 0;
+  int StoryCalls = 4;  // goings back to the last story's end, each stage
   std::ostream* Progress = nullptr;  // where each choice is told, if anywhere
   std::uint64_t ChoiceSeed = 1;  // the seed of the autoplay's own choices, not the game's
 };
@@ -70,7 +81,16 @@ class TAutoPlayer {
   bool SearchDue() const;
   // Tries the lines from here and goes on with the best; a copy goes on with the line it tries.
   void ChooseLine();
+  // Tries count choices a round, for up to rounds rounds, each in a copy that plays on to the
+  // horizon, and gives the best; a copy gives the choice it tries. Where every choice dies, the line
+  // calls back an earlier point instead, unless atStory: there the strategy alone tries what comes,
+  // and its death says less than the lookahead on the board will find.
+  TLineChoice Choose(int count, int rounds, const std::function<TLineChoice(int)>& choiceOf, bool atStory);
   void FollowLine();
+  // True while the player lingers before leaving the title or a story: each tick, once the ticks to
+  // linger are chosen.
+  bool Lingers();
+  int ChooseLinger();
   void PlayLine(const TLineChoice& choice);
   bool TrialOver() const;
   // Where a tried line got to, as one number: an ending above all, death below all, and between
@@ -98,6 +118,7 @@ class TAutoPlayer {
   TExplorer explorer_;
   std::int32_t commitEnd_ = 0;  // the step where the line played now is looked at again
   std::int32_t trialEnd_ = 0;   // in a copy: the step where the line tried is judged
+  std::int32_t trialSafeUntil_ = 0;  // in a copy: a death before this step is a line's dead end
   TMouse mouse_;
   TBattleClock clock_;
   std::int32_t lastActionAt_ = -1;
@@ -107,6 +128,8 @@ class TAutoPlayer {
   long actions_ = 0;
   long actionsOnThisStep_ = 0;
   std::int32_t lastStep_ = 0;
+  bool lingerChosen_ = false;
+  int lingerLeft_ = 0;
   int storyClicks_ = 0;
   std::string lastStory_;
 };

@@ -3,6 +3,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <csignal>
 #include <cstring>
 
@@ -20,18 +21,23 @@ void TFallbacks::Drop(const TWaiting& waiting) {
   close(waiting.Fd);
 }
 
-void TFallbacks::Reached(std::int32_t step) {
+void TFallbacks::Reached(std::int32_t step, std::int32_t stage) {
+  if (stage > furthestStage_) {
+    furthestStage_ = stage;
+    storyCallsLeft_ = storyCallsEachStage_;
+  }
   if (step <= furthest_) return;
   furthest_ = step;
   callsLeft_ = callsEachStretch_;
 }
 
-TFallbacks::TFallbacks(int kept, int callsEachStretch) : kept_(kept), callsEachStretch_(callsEachStretch) {
+TFallbacks::TFallbacks(int kept, int callsEachStretch, int storyCallsEachStage)
+    : kept_(kept), callsEachStretch_(callsEachStretch), storyCallsEachStage_(storyCallsEachStage) {
   // A call to a copy that has ended must fail, not end the caller.
   std::signal(SIGPIPE, SIG_IGN);
 }
 
-bool TFallbacks::Leave() {
+bool TFallbacks::Leave(bool atStory) {
   // The copies told to end before.
   while (waitpid(-1, nullptr, WNOHANG) > 0) {
   }
@@ -51,7 +57,7 @@ bool TFallbacks::Leave() {
   }
   if (child > 0) {
     close(ends[0]);
-    waiting_.push_back({number, ends[1]});
+    waiting_.push_back({number, ends[1], atStory});
     return false;
   }
   close(ends[1]);
@@ -63,7 +69,9 @@ bool TFallbacks::Leave() {
   // The copies the line above told to end are no longer there to call.
   lowestLeft_ = call.LowestLeft;
   callsLeft_ = call.CallsLeft;
+  storyCallsLeft_ = call.StoryCallsLeft;
   furthest_ = call.Furthest;
+  furthestStage_ = call.FurthestStage;
   while (!waiting_.empty() && waiting_.front().Number < lowestLeft_) {
     close(waiting_.front().Fd);
     waiting_.erase(waiting_.begin());
@@ -74,10 +82,29 @@ bool TFallbacks::Leave() {
 bool TFallbacks::CallBack() {
   if (callsLeft_ <= 0) return false;
   --callsLeft_;
+  return CallLatest();
+}
+
+bool TFallbacks::CallBackToStory() {
+  if (storyCallsLeft_ <= 0) return false;
+  const auto atStory = [](const TWaiting& waiting) { return waiting.AtStory; };
+  if (std::find_if(waiting_.begin(), waiting_.end(), atStory) == waiting_.end()) return false;
+  --storyCallsLeft_;
+  // The copy called holds none of the later ones, so they could never be called again.
+  while (!atStory(waiting_.back())) {
+    Drop(waiting_.back());
+    waiting_.pop_back();
+  }
+  // The stretch after the story comes otherwise now: its near points may be called back afresh.
+  callsLeft_ = callsEachStretch_;
+  return CallLatest();
+}
+
+bool TFallbacks::CallLatest() {
   while (!waiting_.empty()) {
     const TWaiting latest = waiting_.back();
     waiting_.pop_back();
-    const TCall call{lowestLeft_, callsLeft_, furthest_};
+    const TCall call{lowestLeft_, callsLeft_, storyCallsLeft_, furthest_, furthestStage_};
     char message[1 + sizeof call];
     message[0] = kGoOn;
     std::memcpy(message + 1, &call, sizeof call);

@@ -25,7 +25,7 @@ bool MakeGameFolder(const fs::path& home, const fs::path& saveFrom, const fs::pa
 
 }  // namespace
 
-TForkedTrials::TForkedTrials() : home_(fs::current_path()) {
+TForkedTrials::TForkedTrials(int atOnce) : atOnce_(atOnce), home_(fs::current_path()) {
   std::string pattern = (fs::temp_directory_path() / "nevira-lines-XXXXXX").string();
   if (mkdtemp(pattern.data()) != nullptr) scratch_ = pattern;
 }
@@ -41,37 +41,45 @@ bool TForkedTrials::EnterLineFolder() {
 }
 
 bool TForkedTrials::Fork() {
+  // Copies playing side by side each save in their own folder.
+  const fs::path folder = scratch_ / ("copy" + std::to_string(forks_++ % atOnce_));
   int ends[2];
-  if (!Ready() || pipe(ends) != 0) return false;
+  if (!Ready() || pipe(ends) != 0) {
+    playing_.push_back({});
+    return false;
+  }
   const pid_t child = fork();
   if (child < 0) {
     close(ends[0]);
     close(ends[1]);
+    playing_.push_back({});
     return false;
   }
   if (child == 0) {
     close(ends[0]);
+    // The original's calls to the other copies are not the copy's to hold.
+    for (const TCopy& other : playing_) close(other.ReadEnd);
+    playing_.clear();
     writeEnd_ = ends[1];
     inCopy_ = true;
     // The copy's saves go to its own folder, which starts from the save the line's folder has.
-    const fs::path folder = scratch_ / "copy";
     if (!MakeGameFolder(home_, ".", folder) || chdir(folder.c_str()) != 0) _exit(1);
     return true;
   }
   close(ends[1]);
-  readEnd_ = ends[0];
-  child_ = child;
+  playing_.push_back({ends[0], child});
   return false;
 }
 
 std::optional<double> TForkedTrials::Collect() {
+  const TCopy copy = playing_.front();
+  playing_.pop_front();
+  if (copy.Child < 0) return std::nullopt;
   double value = 0.0;
-  const bool got = ReadAll(readEnd_, &value, sizeof value);
-  close(readEnd_);
+  const bool got = ReadAll(copy.ReadEnd, &value, sizeof value);
+  close(copy.ReadEnd);
   int status = 0;
-  waitpid(child_, &status, 0);
-  readEnd_ = -1;
-  child_ = -1;
+  waitpid(copy.Child, &status, 0);
   if (!got || !WIFEXITED(status) || WEXITSTATUS(status) != 0) return std::nullopt;
   return value;
 }

@@ -29,6 +29,7 @@ constexpr std::int32_t kLeastHPMaxPerStage = 1;
 constexpr double kMoneyWorth = 3.0;
 constexpr double kDoorMoneyWorth = 6.0;
 constexpr std::int32_t kDoorIsNear = 12;
+constexpr std::int32_t kLastStage = 10;
 constexpr double kSaveWorth = 4.0;
 constexpr double kNewCardWorth = 8.0;
 // What using a card in this fight costs, against what keeping it for a later one is worth.
@@ -60,6 +61,8 @@ bool HoldsSword() {
   }
   return false;
 }
+
+bool IsMoney(const TCard& card) { return RoleOf(card) == TRole::Coin || RoleOf(card) == TRole::Crystal; }
 
 std::int32_t LeastHPMax() { return kLeastHPMaxInStage1 + kLeastHPMaxPerStage * std::max(0, GameState.Stage - 1); }
 
@@ -149,10 +152,21 @@ std::int32_t TStrategy::DamageTaken(const TFighter& player, const TFighter& foe)
   return kPlentyHP - forecast.PlayerHP + 3 * forecast.CardsLost;
 }
 
-double TStrategy::StepHarm(const TFighter& player) const {
+const TStageOdds& TStrategy::NextOdds() const {
+  const std::int32_t stage = std::min(kLastStage, std::max(1, GameState.Stage) + 1);
+  if (nextOddsStage_ != stage) {
+    nextOdds_ = OddsOf(stage, GameState.RoadEnd);
+    nextOddsStage_ = stage;
+  }
+  return nextOdds_;
+}
+
+double TStrategy::StepHarm(const TFighter& player) const { return StepHarm(player, Odds()); }
+
+double TStrategy::StepHarm(const TFighter& player, const TStageOdds& odds) const {
   double harm = 0.0;
-  for (const TEnemyOdds& enemy : Odds().Enemies) harm += enemy.Chance * DamageTaken(player, enemy.Foe);
-  for (const TSituationOdds& situation : Odds().Situations) {
+  for (const TEnemyOdds& enemy : odds.Enemies) harm += enemy.Chance * DamageTaken(player, enemy.Foe);
+  for (const TSituationOdds& situation : odds.Situations) {
     const TCard& card = situation.Card;
     double damage = 0.0;
     if (RoleOf(card) == TRole::Pit) damage = std::max(0, card.Level - player.Defense);
@@ -200,7 +214,12 @@ double TStrategy::HeldWorth(const TStatBlock& bonus, bool held) const {
   without.Defense -= bonus.Defense;
   without.Speed -= bonus.Speed;
   without.Hits -= bonus.ExtraAttacks;
-  double worth = bonus.HPMax * kHPMaxWorth + kStepsAhead * (StepHarm(without) - StepHarm(with));
+  // The steps held span the rest of this stage and the next one's first.
+  const double stepsHere =
+      std::clamp(static_cast<double>(StageEnd(std::max(1, GameState.Stage)) - GameState.Step), 0.0, kStepsAhead);
+  const double stepsNext = GameState.Stage >= kLastStage ? 0.0 : kStepsAhead - stepsHere;
+  double worth = bonus.HPMax * kHPMaxWorth + (kStepsAhead - stepsNext) * (StepHarm(without) - StepHarm(with)) +
+                 stepsNext * (StepHarm(without, NextOdds()) - StepHarm(with, NextOdds()));
   // HP the player cannot do without.
   const std::int32_t hpMaxWithout = Player().Base.HPMax - (held ? bonus.HPMax : 0);
   if (bonus.HPMax > 0 && hpMaxWithout < LeastHPMax()) worth += 2.0 * (LeastHPMax() - hpMaxWithout);
@@ -264,7 +283,9 @@ double TStrategy::OwnWorth(const TCard& card) const {
       const std::int32_t others = MoneyAtHand() - (held ? card.Level : 0);
       const bool doorNear = StageEnd(GameState.Stage) - GameState.Step <= kDoorIsNear || GameState.Stage == 0;
       const double forTheDoor = doorNear ? std::clamp(2 - others, 0, card.Level) : 0;
-      return kDoorMoneyWorth * forTheDoor + kMoneyWorth * (n - forTheDoor);
+      const double spent = kDoorMoneyWorth * forTheDoor + kMoneyWorth * (n - forTheDoor);
+      // Without money at hand, a coin is what buys the better card in sight.
+      return others == 0 ? std::max(spent, BuysInSight(card.Level)) : spent;
     }
     case TRole::Plasma:
       return 6.0 * n;
@@ -308,6 +329,23 @@ double TStrategy::OwnWorth(const TCard& card) const {
     return 1.0 + (chances > 0 ? 0.5 * saved / chances : 0.0);
   }
   return HeldWorth(card.Bonus, held);
+}
+
+double TStrategy::BuysInSight(std::int32_t money) const {
+  double leastHeld = -1.0;
+  for (int i = 0; i < kHandSize; ++i) {
+    if (!Held(i) || IsMoney(HandCard(i))) continue;
+    const double worth = Worth(HandCard(i));
+    if (leastHeld < 0 || worth < leastHeld) leastHeld = worth;
+  }
+  double gain = 0.0;
+  for (const TCard& card : GameState.Road) {
+    if (!IsSet(card.Exists) || card.Price > money || card.Price == 0 || IsMoney(card) || card.Kind == kKindThreat ||
+        card.Kind == kKindSituation || card.Kind == kKindStory)
+      continue;
+    gain = std::max(gain, Worth(card) - std::max(0.0, leastHeld));
+  }
+  return gain;
 }
 
 int TStrategy::LeastWorthCard() const {

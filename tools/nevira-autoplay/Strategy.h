@@ -51,10 +51,13 @@ class TStrategy {
  private:
   // The odds of the stage's steps, worked out once a stage.
   const TStageOdds& Odds() const;
+  // The same for the stage after it.
+  const TStageOdds& NextOdds() const;
   // The HP the player loses in a fight with foe, with these values.
   std::int32_t DamageTaken(const TFighter& player, const TFighter& foe) const;
   // The HP a step of this stage costs on average, with these values.
   double StepHarm(const TFighter& player) const;
+  double StepHarm(const TFighter& player, const TStageOdds& odds) const;
   // The dearest fight of the stage.
   std::int32_t WorstFight(const TFighter& player) const;
   // What a card used in one fight saves, in HP.
@@ -76,6 +79,8 @@ class TStrategy {
   double Worth(const TCard& card) const;
   // The same, as if no other card of its kind were held.
   double OwnWorth(const TCard& card) const;
+  // What money can buy in sight on the road, over the least held card, when none is at hand.
+  double BuysInSight(std::int32_t money) const;
   // The hand card worth least, or -1 with an empty hand.
   int LeastWorthCard() const;
   // Makes room for a card worth that much: the action that frees a slot, or nothing when the card
@@ -99,4 +104,6 @@ class TStrategy {
   bool triedSword_ = false;      // a sword has been taken: the curious samurai may go
   mutable TStageOdds odds_;
   mutable std::int32_t oddsStage_ = -1;
+  mutable TStageOdds nextOdds_;
+  mutable std::int32_t nextOddsStage_ = -1;
 };

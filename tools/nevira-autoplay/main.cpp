@@ -45,7 +45,8 @@ int Usage() {
   std::cerr << "usage: nevira-autoplay [--seed N] [--record FILE] [--strategy stones|plain|curious] [--quit-after-save]\n"
                "                       [--retries N] [--resume] [--uses] [--trace]\n"
                "                       [--lookahead LINES [--horizon STEPS] [--commit STEPS] [--rounds N] [--points N]\n"
-               "                        [--calls N] [--choices SEED] [--progress]]\n";
+               "                        [--safe STEPS] [--calls N] [--lingers N [--story-calls N]] [--copies N]\n"
+               "                        [--choices SEED] [--progress]]\n";
   return 2;
 }
 
@@ -64,6 +65,10 @@ int* SearchCount(TSearchOptions& search, const std::string& word) {
   if (word == "--rounds") return &search.Rounds;
   if (word == "--points") return &search.PointsKept;
   if (word == "--calls") return &search.CallsBack;
+  if (word == "--lingers") return &search.Lingers;
+  if (word == "--safe") return &search.Safe;
+  if (word == "--copies") return &search.Copies;
+  if (word == "--story-calls") return &search.StoryCalls;
   return nullptr;
 }
 
@@ -183,7 +188,7 @@ int main(int argc, char** argv) {
   // The line is found apart, and the game then played along it here: the one game recorded and told.
   // Both must have the same seed, which the game would otherwise take from the clock.
   if (!options->seed) options->seed = static_cast<std::uint32_t>(std::time(nullptr));
-  TForkedTrials trials;
+  TForkedTrials trials(search.Copies);
   if (!trials.Ready()) {
     std::cerr << "nevira-autoplay: no scratch folder for the lines tried\n";
     return 1;
@@ -194,7 +199,7 @@ int main(int argc, char** argv) {
   const std::optional<TLinePlan> line = FindLineApart([&] {
     TLinePlan found;
     if (!trials.EnterLineFolder()) return found;
-    TFallbacks fallbacks(search.PointsKept, search.CallsBack);
+    TFallbacks fallbacks(search.PointsKept, search.CallsBack, search.StoryCalls);
     PlayGame(finding, [&](TAutoPlayer& player) { player.SearchWith(trials, fallbacks); }, &found);
     return found;
   });
