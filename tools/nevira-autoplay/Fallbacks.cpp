@@ -6,6 +6,11 @@
 #include <algorithm>
 #include <csignal>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <string>
 
 #include "engine/FileDescriptorIo.h"
 
@@ -13,6 +18,24 @@ namespace {
 
 constexpr char kGoOn = 'g';
 constexpr char kEnd = 'q';
+// The game's save in the working folder, which the line shares with the copies it left.
+constexpr const char* kSaveFile = "save.dat";
+
+std::optional<std::string> ReadSave() {
+  std::ifstream file(kSaveFile, std::ios::binary);
+  if (!file) return std::nullopt;
+  return std::string(std::istreambuf_iterator<char>(file), {});
+}
+
+// A copy called back may start the game afresh from the title, which loads the save: the one there
+// was when the copy was left, not one the line saved since.
+bool PutBackSave(const std::optional<std::string>& save) {
+  std::error_code error;
+  std::filesystem::remove(kSaveFile, error);
+  if (!save) return !error;
+  std::ofstream file(kSaveFile, std::ios::binary);
+  return static_cast<bool>(file.write(save->data(), static_cast<std::streamsize>(save->size())));
+}
 
 }  // namespace
 
@@ -46,6 +69,7 @@ bool TFallbacks::Leave(bool atStory) {
     lowestLeft_ = waiting_.front().Number + 1;
     waiting_.erase(waiting_.begin());
   }
+  const std::optional<std::string> save = ReadSave();
   int ends[2];
   if (pipe(ends) != 0) return false;
   const std::int32_t number = next_++;
@@ -66,6 +90,7 @@ bool TFallbacks::Leave(bool atStory) {
   // An end of the call (every line above has ended) or the word to end: nothing more to do.
   if (!ReadAll(ends[0], &word, 1) || word != kGoOn || !ReadAll(ends[0], &call, sizeof call)) _exit(0);
   close(ends[0]);
+  if (!PutBackSave(save)) _exit(1);
   // The copies the line above told to end are no longer there to call.
   lowestLeft_ = call.LowestLeft;
   callsLeft_ = call.CallsLeft;

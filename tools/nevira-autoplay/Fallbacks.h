@@ -1,5 +1,5 @@
 // Points to go back to: at each point where the autoplay commits to a line, a copy of the whole game
-// is left waiting there. When every line tried further on ends in death, the line played calls back
+// is left waiting there, with the save its folder held. When every line tried further on ends in death, the line played calls back
 // the latest copy still waiting, which chooses again, and ends itself. Only the latest few points are
 // kept; the older copies are told to end. Calls back are few: a handful each time the game gets
 // further than ever before, so that a place no line gets through is given up.
