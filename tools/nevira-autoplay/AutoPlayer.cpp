@@ -85,7 +85,14 @@ void TAutoPlayer::Pump() {
   lastActionAt_ = NowMs();
   if (SearchDue()) ChooseLine();
   Act();
-  if (trials_ != nullptr && trials_->InCopy() && TrialOver()) trials_->Report(LineValue());
+  if (trials_ == nullptr || !trials_->InCopy()) return;
+  // The road after a door comes otherwise when the story is lingered over: a death there, past the
+  // cards already drawn, is no dead end.
+  if (options_.Search.Lingers > 0 && tally_.Count(TCardUse::Opened) > trialDoors_) {
+    trialDoors_ = tally_.Count(TCardUse::Opened);
+    trialSafeUntil_ = std::min(trialSafeUntil_, GameState.Step + kRoadSize);
+  }
+  if (TrialOver()) trials_->Report(LineValue());
 }
 
 bool TAutoPlayer::SearchDue() const {
@@ -143,6 +150,7 @@ TLineChoice TAutoPlayer::Choose(int count, int rounds, const std::function<TLine
         if (trials_->Fork()) {
           trialEnd_ = from + search.Horizon;
           trialSafeUntil_ = atStory ? from : from + search.Commit + search.Safe;
+          trialDoors_ = tally_.Count(TCardUse::Opened);
           options_.Trace = nullptr;
           return choiceOf(line);
         }

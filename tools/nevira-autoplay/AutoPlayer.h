@@ -119,6 +119,7 @@ class TAutoPlayer {
   std::int32_t commitEnd_ = 0;  // the step where the line played now is looked at again
   std::int32_t trialEnd_ = 0;   // in a copy: the step where the line tried is judged
   std::int32_t trialSafeUntil_ = 0;  // in a copy: a death before this step is a line's dead end
+  int trialDoors_ = 0;               // in a copy: the doors opened so far
   TMouse mouse_;
   TBattleClock clock_;
   std::int32_t lastActionAt_ = -1;
