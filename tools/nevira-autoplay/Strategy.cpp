@@ -30,6 +30,9 @@ constexpr double kMoneyWorth = 3.0;
 constexpr double kDoorMoneyWorth = 6.0;
 constexpr std::int32_t kDoorIsNear = 12;
 constexpr std::int32_t kLastStage = 10;
+// Acid halves HP, and no potion is found where it lies: two coins at hand take it off the road.
+constexpr std::int32_t kAcidPrice = 2;
+constexpr double kAcidMoneyWorth = 25.0;
 constexpr double kSaveWorth = 4.0;
 constexpr double kNewCardWorth = 8.0;
 // What using a card in this fight costs, against what keeping it for a later one is worth.
@@ -283,7 +286,10 @@ double TStrategy::OwnWorth(const TCard& card) const {
       const std::int32_t others = MoneyAtHand() - (held ? card.Level : 0);
       const bool doorNear = StageEnd(GameState.Stage) - GameState.Step <= kDoorIsNear || GameState.Stage == 0;
       const double forTheDoor = doorNear ? std::clamp(2 - others, 0, card.Level) : 0;
-      const double spent = kDoorMoneyWorth * forTheDoor + kMoneyWorth * (n - forTheDoor);
+      // Where acid lies on the road, the money to take it away instead of stepping into it is dear.
+      const double forTheAcid = AcidAhead() ? std::clamp(kAcidPrice - others, 0, card.Level) : 0;
+      const double spent = kDoorMoneyWorth * forTheDoor + kAcidMoneyWorth * forTheAcid +
+                           kMoneyWorth * std::max(0.0, n - forTheDoor - forTheAcid);
       // Without money at hand, a coin is what buys the better card in sight.
       return others == 0 ? std::max(spent, BuysInSight(card.Level)) : spent;
     }
@@ -329,6 +335,13 @@ double TStrategy::OwnWorth(const TCard& card) const {
     return 1.0 + (chances > 0 ? 0.5 * saved / chances : 0.0);
   }
   return HeldWorth(card.Bonus, held);
+}
+
+bool TStrategy::AcidAhead() const {
+  for (const TSituationOdds& situation : Odds().Situations) {
+    if (RoleOf(situation.Card) == TRole::Acid) return true;
+  }
+  return false;
 }
 
 double TStrategy::BuysInSight(std::int32_t money) const {
@@ -679,6 +692,8 @@ TAction TStrategy::DecideCurrent() {
       if (role == TRole::Bomb) damage = current.Level + 6 - defense;
       if (role == TRole::Pit) damage = current.Level - defense;
       if (role == TRole::Acid) damage = Player().HP - Player().HP / 2;
+      // A blow that would end the game is worth any price.
+      if (damage > 0 && damage >= Player().HP) damage = -static_cast<std::int32_t>(kLoss);
       if (money >= current.Price && TakeOrMakeRoom(Worth(current) + std::max(0, damage), action)) return action;
       if (damage <= 0) return TAction::Advance();
       const int enemy = heldEnemy();
