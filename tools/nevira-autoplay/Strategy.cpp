@@ -30,8 +30,7 @@ constexpr double kMoneyWorth = 3.0;
 constexpr double kDoorMoneyWorth = 6.0;
 constexpr std::int32_t kDoorIsNear = 12;
 constexpr std::int32_t kLastStage = 10;
-// Acid halves HP, and no potion is found where it lies: two coins at hand take it off the road.
-constexpr std::int32_t kAcidPrice = 2;
+// Acid halves HP, and no potion is found where it lies: the coins that take it off the road are dear.
 constexpr double kAcidMoneyWorth = 25.0;
 constexpr double kSaveWorth = 4.0;
 constexpr double kNewCardWorth = 8.0;
@@ -221,8 +220,8 @@ double TStrategy::HeldWorth(const TStatBlock& bonus, bool held) const {
   const double stepsHere =
       std::clamp(static_cast<double>(StageEnd(std::max(1, GameState.Stage)) - GameState.Step), 0.0, kStepsAhead);
   const double stepsNext = GameState.Stage >= kLastStage ? 0.0 : kStepsAhead - stepsHere;
-  double worth = bonus.HPMax * kHPMaxWorth + (kStepsAhead - stepsNext) * (StepHarm(without) - StepHarm(with)) +
-                 stepsNext * (StepHarm(without, NextOdds()) - StepHarm(with, NextOdds()));
+  double worth = bonus.HPMax * kHPMaxWorth + (kStepsAhead - stepsNext) * (StepHarm(without) - StepHarm(with));
+  if (stepsNext > 0) worth += stepsNext * (StepHarm(without, NextOdds()) - StepHarm(with, NextOdds()));
   // HP the player cannot do without.
   const std::int32_t hpMaxWithout = Player().Base.HPMax - (held ? bonus.HPMax : 0);
   if (bonus.HPMax > 0 && hpMaxWithout < LeastHPMax()) worth += 2.0 * (LeastHPMax() - hpMaxWithout);
@@ -287,7 +286,7 @@ double TStrategy::OwnWorth(const TCard& card) const {
       const bool doorNear = StageEnd(GameState.Stage) - GameState.Step <= kDoorIsNear || GameState.Stage == 0;
       const double forTheDoor = doorNear ? std::clamp(2 - others, 0, card.Level) : 0;
       // Where acid lies on the road, the money to take it away instead of stepping into it is dear.
-      const double forTheAcid = AcidAhead() ? std::clamp(kAcidPrice - others, 0, card.Level) : 0;
+      const double forTheAcid = std::clamp(AcidPrice() - others, 0, card.Level);
       const double spent = kDoorMoneyWorth * forTheDoor + kAcidMoneyWorth * forTheAcid +
                            kMoneyWorth * std::max(0.0, n - forTheDoor - forTheAcid);
       // Without money at hand, a coin is what buys the better card in sight.
@@ -337,11 +336,11 @@ double TStrategy::OwnWorth(const TCard& card) const {
   return HeldWorth(card.Bonus, held);
 }
 
-bool TStrategy::AcidAhead() const {
+std::int32_t TStrategy::AcidPrice() const {
   for (const TSituationOdds& situation : Odds().Situations) {
-    if (RoleOf(situation.Card) == TRole::Acid) return true;
+    if (RoleOf(situation.Card) == TRole::Acid) return situation.Card.Price;
   }
-  return false;
+  return 0;
 }
 
 double TStrategy::BuysInSight(std::int32_t money) const {
@@ -391,8 +390,7 @@ std::int32_t TStrategy::MoneyAtHand() const {
   std::int32_t money = 0;
   for (int i = 0; i < kHandSize; ++i) {
     if (!Held(i)) continue;
-    const TRole role = RoleOf(HandCard(i));
-    if (role == TRole::Coin || role == TRole::Crystal) money += HandCard(i).Level;
+    if (IsMoney(HandCard(i))) money += HandCard(i).Level;
   }
   return money;
 }

@@ -79,8 +79,8 @@ class TStrategy {
   double Worth(const TCard& card) const;
   // The same, as if no other card of its kind were held.
   double OwnWorth(const TCard& card) const;
-  // Acid lies on the road of this stage.
-  bool AcidAhead() const;
+  // What taking acid off the road costs in this stage; 0 where none lies.
+  std::int32_t AcidPrice() const;
   // What money can buy in sight on the road, over the least held card, when none is at hand.
   double BuysInSight(std::int32_t money) const;
   // The hand card worth least, or -1 with an empty hand.
