@@ -13,15 +13,18 @@
 #include <vector>
 
 #include "CardRoles.h"
+#include "UnopenedDoor.h"
 #include "cards/Character.h"
 #include "engine/DrelSaveLoad.h"
 #include "engine/DrelTimer.h"
 #include "engine/Result.h"
 #include "engine/ShiftJis.h"
+#include "game/BoardActions.h"
 #include "game/BoardPlaces.h"
 #include "game/GameState.h"
 #include "game/Player.h"
 #include "game/StageTexts.h"
+#include "game/StoryRequest.h"
 #include "platform/Clock.h"
 #include "platform/Window.h"
 #include "shell/Scenes.h"
@@ -86,13 +89,31 @@ void TAutoPlayer::Pump() {
   if (SearchDue()) ChooseLine();
   Act();
   if (trials_ == nullptr || !trials_->InCopy()) return;
+  NoteTrialDoors();
+  if (TrialOver()) trials_->Report(LineValue());
+  if (!InTitle && !InStory) PlayTrialDirectly();
+}
+
+void TAutoPlayer::NoteTrialDoors() {
   // The road after a door comes otherwise when the story is lingered over: a death there, past the
   // cards already drawn, is no dead end.
   if (options_.Search.Lingers > 0 && tally_.Count(TCardUse::Opened) > trialDoors_) {
     trialDoors_ = tally_.Count(TCardUse::Opened);
     trialSafeUntil_ = std::min(trialSafeUntil_, GameState.Step + kRoadSize);
   }
-  if (TrialOver()) trials_->Report(LineValue());
+}
+
+void TAutoPlayer::PlayTrialDirectly() {
+  for (;;) {
+    if (Dead) {
+      ++deaths_;
+      Finish(TOutcome::Died);
+    } else {
+      ActOnBoard(true);
+    }
+    NoteTrialDoors();
+    if (TrialOver()) trials_->Report(LineValue());
+  }
 }
 
 bool TAutoPlayer::SearchDue() const {
@@ -208,11 +229,17 @@ int TAutoPlayer::ChooseLinger() {
   }
   if (trials_ == nullptr || trials_->InCopy()) return 0;
   fallbacks_->Reached(at, GameState.Stage);
-  return Choose(search.Lingers, 1, [at](int ticks) { return TLineChoice{at, 0, 0.0, ticks}; }, true).Linger;
+  return Choose(
+             search.Lingers, 1,
+             [at](int ticks) {
+               return TLineChoice{at, 0, 0.0, ticks};
+             },
+             true)
+      .Linger;
 }
 
 bool TAutoPlayer::TrialOver() const {
-  return outcome_ != TOutcome::Playing || Dead || (!InStory && GameState.Step >= trialEnd_);
+  return outcome_ != TOutcome::Playing || Dead || doorMissed_ || (!InStory && GameState.Step >= trialEnd_);
 }
 
 double TAutoPlayer::LineValue() const {
@@ -228,7 +255,10 @@ double TAutoPlayer::LineValue() const {
   }
   // A step made is worth about the HP a step costs.
   const double reached = 20.0 * doors + 2.0 * GameState.Step;
-  if (Dead || outcome_ == TOutcome::Died) return GameState.Step < trialSafeUntil_ ? -1e9 + 1e2 * GameState.Step : reached;
+  // A door walked past is a chapter of the story lost: a line that does so is worth no more than one
+  // that dies there.
+  if (Dead || outcome_ == TOutcome::Died || doorMissed_)
+    return GameState.Step < trialSafeUntil_ ? -1e9 + 1e2 * GameState.Step : reached;
   return reached + GameState.Player.HP + strategy_.HandWorth();
 }
 
@@ -259,7 +289,7 @@ void TAutoPlayer::Act() {
     if (EmptyPoint(x, y)) mouse_.Click(x, y);
     return;
   }
-  ActOnBoard();
+  ActOnBoard(false);
 }
 
 void TAutoPlayer::ReadStory() {
@@ -273,7 +303,8 @@ void TAutoPlayer::ReadStory() {
       Finish(Score() >= kNeviraEndingScore ? TOutcome::BetterEnding : TOutcome::OtherEnding);
       return;
     }
-    mouse_.Click((kCloseButtonRect.Left + kCloseButtonRect.Right) / 2, (kCloseButtonRect.Top + kCloseButtonRect.Bottom) / 2);
+    mouse_.Click((kCloseButtonRect.Left + kCloseButtonRect.Right) / 2,
+                 (kCloseButtonRect.Top + kCloseButtonRect.Bottom) / 2);
     // The lines tried before went on as if the story were left at once: the road after a linger is
     // looked at afresh.
     commitEnd_ = GameState.Step;
@@ -288,7 +319,7 @@ void TAutoPlayer::ReadStory() {
   mouse_.Click(kStoryText[0], kStoryText[1]);
 }
 
-void TAutoPlayer::ActOnBoard() {
+void TAutoPlayer::ActOnBoard(bool directly) {
   if (GameState.Step != lastStep_) {
     lastStep_ = GameState.Step;
     actionsOnThisStep_ = 0;
@@ -297,10 +328,15 @@ void TAutoPlayer::ActOnBoard() {
     Finish(TOutcome::Stuck);
     return;
   }
-  Perform(explorer_.Vary(strategy_.Decide(clock_), strategy_));
+  const TAction action = pending_ ? *pending_ : explorer_.Vary(strategy_.Decide(clock_), strategy_);
+  pending_.reset();
+  if (directly)
+    PerformDirectly(action);
+  else if (!Perform(action))
+    pending_ = action;
 }
 
-void TAutoPlayer::Perform(const TAction& action) {
+bool TAutoPlayer::Perform(const TAction& action) {
   int x = 0, y = 0;
   const int handSlot = action.Hand + kFirstHandSlot;
   bool placed = false;
@@ -317,8 +353,57 @@ void TAutoPlayer::Perform(const TAction& action) {
       break;
   }
   // The card is still on its way home under another: the next tick.
-  if (!placed) return;
+  if (!placed) return false;
 
+  Carry(action, [&] {
+    switch (action.Kind) {
+      case TAction::TKind::Advance:
+      case TAction::TKind::TakeCurrent:
+        mouse_.Click(x, y);
+        break;
+      case TAction::TKind::Use:
+        mouse_.DoubleClick(x, y);
+        break;
+      case TAction::TKind::Bin: {
+        // Held by the point grasped, the card follows the mouse onto voz.
+        const TCardRect& card = GameState.Hand[action.Hand].Rect;
+        const int toX = (kPictureRect.Left + kPictureRect.Right) / 2 + (x - (card.Left + card.Right) / 2);
+        const int toY = (kPictureRect.Top + kPictureRect.Bottom) / 2 + (y - (card.Top + card.Bottom) / 2);
+        mouse_.Drag(x, y, toX, toY);
+        break;
+      }
+    }
+  });
+  return true;
+}
+
+void TAutoPlayer::PerformDirectly(const TAction& action) {
+  Carry(action, [&] {
+    const bool doubleClick = action.Kind == TAction::TKind::Use;
+    tally_.BeforeEvent();
+    switch (action.Kind) {
+      case TAction::TKind::Advance:
+        ::Advance();
+        break;
+      case TAction::TKind::TakeCurrent:
+        ActOnCurrent();
+        break;
+      case TAction::TKind::Use:
+        UseHandCard(GameState.Hand[action.Hand]);
+        break;
+      case TAction::TKind::Bin:
+        BinHandCard(GameState.Hand[action.Hand]);
+        break;
+    }
+    tally_.AfterEvent(doubleClick);
+    // No story window opens in a line played directly: the road after the door is one of those
+    // a linger could give.
+    TakeStoryRequest();
+  });
+  if (Cleared) Finish(Score() >= kNeviraEndingScore ? TOutcome::BetterEnding : TOutcome::OtherEnding);
+}
+
+void TAutoPlayer::Carry(const TAction& action, const std::function<void()>& press) {
   auto before = std::make_unique<TBefore>();
   std::memcpy(&before->State, &GameState, sizeof GameState);
   before->InBattle = InBattle;
@@ -332,27 +417,12 @@ void TAutoPlayer::Perform(const TAction& action) {
   if (options_.Trace != nullptr) TraceAction(action);
   ++actions_;
 
-  switch (action.Kind) {
-    case TAction::TKind::Advance:
-    case TAction::TKind::TakeCurrent:
-      mouse_.Click(x, y);
-      break;
-    case TAction::TKind::Use:
-      mouse_.DoubleClick(x, y);
-      break;
-    case TAction::TKind::Bin: {
-      // Held by the point grasped, the card follows the mouse onto voz.
-      const TCardRect& card = GameState.Hand[action.Hand].Rect;
-      const int toX = (kPictureRect.Left + kPictureRect.Right) / 2 + (x - (card.Left + card.Right) / 2);
-      const int toY = (kPictureRect.Top + kPictureRect.Bottom) / 2 + (y - (card.Top + card.Bottom) / 2);
-      mouse_.Drag(x, y, toX, toY);
-      break;
-    }
-  }
+  press();
 
-  const bool changed = std::memcmp(&before->State, &GameState, sizeof GameState) != 0 ||
-                       before->InBattle != InBattle || before->InStory != InStory;
+  const bool changed = std::memcmp(&before->State, &GameState, sizeof GameState) != 0 || before->InBattle != InBattle ||
+                       before->InStory != InStory;
   if (!changed && action.Kind != TAction::TKind::Advance) strategy_.Refused(action);
+  doorMissed_ = doorMissed_ || LeftADoorUnopened(before->State, GameState);
   const bool newBattle = InBattle && (!before->InBattle || before->State.Step != GameState.Step);
   if (newBattle) {
     clock_ = TBattleClock::Begin(TotalSpeed(GameState.Player), TotalSpeed(GameState.Current.Foe));
@@ -418,7 +488,8 @@ void TAutoPlayer::TraceAction(const TAction& action) const {
     if (current.Kind == kKindThreat) out << " hp " << current.Foe.HP;
   }
   out << " | hand";
-  for (const TCard& card : GameState.Hand) out << ' ' << (IsSet(card.Exists) ? Cp932ToUtf8Lenient(card.Caption.view()) : "-");
+  for (const TCard& card : GameState.Hand)
+    out << ' ' << (IsSet(card.Exists) ? Cp932ToUtf8Lenient(card.Caption.view()) : "-");
   out << " | " << kKinds[static_cast<int>(action.Kind)];
   if (action.Hand >= 0) out << ' ' << Cp932ToUtf8Lenient(GameState.Hand[action.Hand].Caption.view());
   out << '\n';

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <ostream>
 #include <string>
 
@@ -38,15 +39,15 @@ struct TSearchOptions {
   // this many lingers (0, 1, 2, ... ticks) are tried, each with the strategy alone up to horizon
   // steps ahead; 0 leaves at once.
   int Lingers = 0;
-  int StoryCalls = 4;  // goings back to the last story's end, each stage
+  int StoryCalls = 4;                // goings back to the last story's end, each stage
   std::ostream* Progress = nullptr;  // where each choice is told, if anywhere
-  std::uint64_t ChoiceSeed = 1;  // the seed of the autoplay's own choices, not the game's
+  std::uint64_t ChoiceSeed = 1;      // the seed of the autoplay's own choices, not the game's
 };
 
 struct TAutoplayOptions {
   TStrategyOptions Strategy;
-  bool QuitAfterSave = false;  // end the session once the game has been saved
-  int Retries = 0;             // deaths after which play goes on from the title: the save, or a new game
+  bool QuitAfterSave = false;     // end the session once the game has been saved
+  int Retries = 0;                // deaths after which play goes on from the title: the save, or a new game
   std::ostream* Trace = nullptr;  // where each action is told, with the step, HP and hand, if anywhere
   TSearchOptions Search;
 };
@@ -93,12 +94,23 @@ class TAutoPlayer {
   int ChooseLinger();
   void PlayLine(const TLineChoice& choice);
   bool TrialOver() const;
+  // In a copy: once a door is opened, a death past the cards already drawn after it is no dead end.
+  void NoteTrialDoors();
+  // In a copy on the board: plays the line on to where it is judged by calling the board's rules
+  // directly, with no clicks and no ticks between them. The same game, far quicker: the board's ticks
+  // only draw, and draw nothing from the game's generator.
+  [[noreturn]] void PlayTrialDirectly();
   // Where a tried line got to, as one number: an ending above all, death below all, and between
   // them the doors opened, the steps made, the HP and the hand.
   double LineValue() const;
-  void ActOnBoard();
+  void ActOnBoard(bool directly);
   void ReadStory();
-  void Perform(const TAction& action);
+  // The action by clicks where its card lies; false when the card cannot be hit yet.
+  bool Perform(const TAction& action);
+  // The action by the board's own rules, as the click would have it.
+  void PerformDirectly(const TAction& action);
+  // Carries the action out by press, and tells the strategy and the battle clock what it did.
+  void Carry(const TAction& action, const std::function<void()>& press);
   // True when the click point was found; false means the card cannot be hit yet.
   bool PointOnSlot(int slot, int& x, int& y) const;
   bool EmptyPoint(int& x, int& y) const;
@@ -116,10 +128,14 @@ class TAutoPlayer {
   bool drifted_ = false;
   TLinePlan chosen_;
   TExplorer explorer_;
-  std::int32_t commitEnd_ = 0;  // the step where the line played now is looked at again
-  std::int32_t trialEnd_ = 0;   // in a copy: the step where the line tried is judged
+  // The action decided on whose card could not be hit yet: tried again next tick, not decided
+  // anew, so that the decisions come one to an action, clicked or played directly.
+  std::optional<TAction> pending_;
+  std::int32_t commitEnd_ = 0;       // the step where the line played now is looked at again
+  std::int32_t trialEnd_ = 0;        // in a copy: the step where the line tried is judged
   std::int32_t trialSafeUntil_ = 0;  // in a copy: a death before this step is a line's dead end
   int trialDoors_ = 0;               // in a copy: the doors opened so far
+  bool doorMissed_ = false;          // a door has been walked past unopened
   TMouse mouse_;
   TBattleClock clock_;
   std::int32_t lastActionAt_ = -1;
