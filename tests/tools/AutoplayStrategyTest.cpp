@@ -1,5 +1,7 @@
 // The autoplay's strategy where weighing wrong ends the game: a pit or acid that would take the last
-// HP is paid away with the coins at hand, and one that only hurts is not worth two coins.
+// HP is paid away with the coins at hand, and one that only hurts is not worth two coins. And at the
+// gate, the player bound for the other ending gives voz stones only while the score would reach the
+// better one.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -49,5 +51,46 @@ INSTANTIATE_TEST_SUITE_P(Blows, AutoplayStrategyTest,
                                            TBlowCase{"PitThatKills", "穴"_sj, 13, 5, true},
                                            TBlowCase{"PitThatHurts", "穴"_sj, 13, 12, false}),
                          [](const ::testing::TestParamInfo<TBlowCase>& test) { return std::string(test.param.Name); });
+
+struct TGateCase {
+  const char* Name;
+  bool OtherEnding;
+  std::int32_t Gems;  // gems held, 10 points each
+  bool GivesAStone;   // else the gate is taken
+};
+
+void PrintTo(const TGateCase& gate, std::ostream* out) { *out << gate.Name; }
+
+class AutoplayGateTest : public RulesTest, public ::testing::WithParamInterface<TGateCase> {};
+
+TEST_P(AutoplayGateTest, GivesStonesAwayOnlyForTheOtherEnding) {
+  const TGateCase& gate = GetParam();
+  StandAt(1282);
+  GameState.Current = BuildCard("門"_sj, 1, GameState.RoadEnd);
+  AddToHand(GameState.Hand, BuildCard("石"_sj, 5, GameState.RoadEnd));
+  AddToHand(GameState.Hand, BuildCard("石"_sj, 5, GameState.RoadEnd));
+  for (int i = 0; i < gate.Gems; ++i) AddToHand(GameState.Hand, BuildCard("珠"_sj, 1, GameState.RoadEnd));
+  AddToHand(GameState.Hand, BuildCard("活"_sj, 8, GameState.RoadEnd));
+  RecalcPlayerBase();
+  GameState.Player.HP = GameState.Player.Base.HPMax;
+
+  TStrategyOptions options;
+  options.OtherEnding = gate.OtherEnding;
+  TStrategy strategy(options);
+  const TAction action = strategy.Decide(TBattleClock{});
+  if (gate.GivesAStone) {
+    ASSERT_EQ(TAction::TKind::Bin, action.Kind);
+    const std::string_view given = GameState.Hand[action.Hand].Name.view();
+    EXPECT_TRUE(given == "石"_sj || given == "珠"_sj);
+  } else {
+    EXPECT_EQ(TAction::TKind::TakeCurrent, action.Kind);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Gate, AutoplayGateTest,
+                         ::testing::Values(TGateCase{"BetterEndingKeepsItsScore", false, 1, false},
+                                           TGateCase{"OtherEndingAtTwenty", true, 1, true},
+                                           TGateCase{"OtherEndingBelowTwenty", true, 0, false}),
+                         [](const ::testing::TestParamInfo<TGateCase>& test) { return std::string(test.param.Name); });
 
 }  // namespace

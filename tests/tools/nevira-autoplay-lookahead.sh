@@ -2,7 +2,8 @@
 # nevira-autoplay-lookahead.sh AUTOPLAY HEADLESS DAT: the autoplay looking ahead, in copies of the
 # game, plays a game and records it, once on the board alone and once lingering at the stories too;
 # each recording must be the game it told (the line held, the same step), hold every checkpoint
-# under the headless driver, and leave no scratch folder behind.
+# under the headless driver, and leave no scratch folder behind; the line kept and played again
+# must record the same game, byte for byte.
 set -u
 autoplay=$1 headless=$2 dat=$3
 work=$(mktemp -d) || exit 1
@@ -19,7 +20,7 @@ play() {
   local replay=$work/$name.replay
   cd "$work/game" || exit 1
   "$autoplay" --seed 9 --lookahead 3 --horizon 15 --commit 5 --rounds 2 --points 3 --calls 2 --record "$replay" \
-    --progress "$@" > told.txt 2> err.txt
+    --progress --save-line "$work/$name.line" "$@" > told.txt 2> err.txt
   local status=$?
   cat told.txt
   [ $status -eq 0 ] || { cat err.txt; fail "$name: the autoplay exited $status"; }
@@ -34,6 +35,13 @@ play() {
   last=$(grep '^check ' "$replay" | tail -1)
   [ -n "$step" ] && [[ "$last" == *" step=$step "* ]] || fail "$name: the replay ends at '$last', the game told step $step"
 
+  "$autoplay" --line "$work/$name.line" --record "$work/$name.again.replay" > again.txt 2>&1 ||
+    { cat again.txt; fail "$name: the line kept did not play"; }
+  rm -f save.dat
+  cmp -s "$replay" "$work/$name.again.replay" || fail "$name: the line kept played another game"
+  "$autoplay" --line "$work/$name.line" --seed 1 > /dev/null 2>&1
+  [ $? -eq 2 ] || fail "$name: a line played with another seed was not refused"
+
   cd "$work/check" || exit 1
   "$headless" --replay "$replay" > replayed.txt 2>&1 || { cat replayed.txt; fail "$name: the replay did not hold"; }
   grep -q ' checkpoints held' replayed.txt || fail "$name: the replay held no checkpoint"
@@ -44,4 +52,7 @@ play steps
 # alike, or the road after it comes otherwise and the line drifts.
 play lingers --lingers 3 --copies 2
 grep -q 'story at step .* linger [1-9]' "$work/game/err.txt" || fail "lingers: no story was lingered over"
+printf 'nevira-line 1 seed=9 commit=5 lingers=1\n12 7 0x1p-3\n' > "$work/damaged.line"
+(cd "$work/game" && "$autoplay" --line "$work/damaged.line" > damaged.txt 2>&1)
+[ $? -eq 1 ] && grep -q 'damaged choice on line 2' "$work/game/damaged.txt" || fail "a damaged line was not told"
 [ $failures -eq 0 ]

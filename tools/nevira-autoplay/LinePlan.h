@@ -5,7 +5,10 @@
 
 #include <cstdint>
 #include <functional>
+#include <istream>
 #include <optional>
+#include <ostream>
+#include <string>
 #include <vector>
 
 struct TLineChoice {
@@ -16,6 +19,20 @@ struct TLineChoice {
 };
 
 using TLinePlan = std::vector<TLineChoice>;
+
+// What a line was chosen under, which playing it again must share: the game's seed, the steps each
+// choice on the board spans, and whether the stories were lingered over.
+struct TLineTerms {
+  std::uint32_t Seed = 0;
+  std::int32_t Commit = 0;
+  bool Lingers = false;
+};
+
+// The line as text: a header line with its terms, then one choice a line, "step seed rate linger",
+// the rate written exactly. Found once, a line can be played again, to either ending.
+void WriteLinePlan(std::ostream& out, const TLineTerms& terms, const TLinePlan& line);
+// Reads such a text; nothing, and why in error, when it is not one.
+std::optional<TLinePlan> ReadLinePlan(std::istream& in, TLineTerms& terms, std::string& error);
 
 // Runs find in a child process, where it may fork as it likes, and gives back the line it returned;
 // nothing when the child ended without one.

@@ -10,6 +10,8 @@
 #include "cards/CardOperations.h"
 #include "cards/Character.h"
 #include "game/GameState.h"
+#include "game/Player.h"
+#include "game/StageTexts.h"
 #include "game/Stages.h"
 
 namespace {
@@ -676,6 +678,12 @@ TAction TStrategy::DecideCurrent() {
       return coin >= 0 ? TAction::Use(coin) : TAction::Advance();
     }
     case TRole::Gate:
+      if (options_.OtherEnding && Score() >= kNeviraEndingScore) {
+        for (int i = 0; i < kHandSize; ++i) {
+          const TRole scoring = Held(i) ? RoleOf(HandCard(i)) : TRole::None;
+          if ((scoring == TRole::Stone || scoring == TRole::Gem) && Allowed(TAction::Bin(i))) return TAction::Bin(i);
+        }
+      }
       return TAction::TakeCurrent();
     case TRole::Inn:
       // Stepping on with HP missing heals; a full player carries it, when it can be paid for.

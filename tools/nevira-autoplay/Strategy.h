@@ -30,6 +30,7 @@ struct TAction {
 struct TStrategyOptions {
   bool AimForScore = true;  // keep stones and make a gem for the better ending
   bool Curious = false;     // take and use each kind of card once, if it does no harm
+  bool OtherEnding = false;  // at the gate, give voz stones until the score is below the better ending's
   int SaveEvery = 25;       // steps between saves, when a card that saves is at hand
 };
 

@@ -1,16 +1,19 @@
 // nevira-autoplay [--seed N] [--record FILE] [--strategy stones|plain|curious] [--quit-after-save]
-//                 [--retries N] [--resume] [--uses] [--trace]
+//                 [--retries N] [--resume] [--uses] [--trace] [--other-ending]
+//                 [--lookahead LINES ... [--save-line FILE]] [--line FILE]
 // plays the real game on the headless backend, in the current folder as its game folder, from the
 // title as a player does: only mouse moves, presses, releases, double clicks and drags, one click
 // acting per tick of the virtual clock. It prints one line: the seed, how the game ended, the score,
 // the doors opened and the events given; with --uses also the table of what it did with each card,
-// and with --trace every action on standard error.
+// and with --trace every action on standard error. --save-line keeps the line the lookahead found, and
+// --line plays a line kept so, without looking ahead; --other-ending gives voz stones at the gate.
 // Exit status: 0 when the game was played out; 1 when the game cannot start; 2 for a bad command
 // line or a save already in the folder without --resume; 3 when the strategy stopped making progress.
 #include <cstdint>
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <iostream>
 #include <optional>
@@ -39,14 +42,16 @@ struct TOptions {
   TAutoplayOptions play;
   bool resume = false;
   bool uses = false;
+  std::optional<std::string> saveLine;  // where the line found is kept
+  std::optional<std::string> line;      // the line kept, to play again
 };
 
 int Usage() {
   std::cerr << "usage: nevira-autoplay [--seed N] [--record FILE] [--strategy stones|plain|curious] [--quit-after-save]\n"
-               "                       [--retries N] [--resume] [--uses] [--trace]\n"
+               "                       [--retries N] [--resume] [--uses] [--trace] [--other-ending] [--line FILE]\n"
                "                       [--lookahead LINES [--horizon STEPS] [--commit STEPS] [--rounds N] [--points N]\n"
                "                        [--safe STEPS] [--calls N] [--lingers N [--story-calls N]] [--copies N]\n"
-               "                        [--choices SEED] [--progress]]\n";
+               "                        [--choices SEED] [--progress] [--save-line FILE]]\n";
   return 2;
 }
 
@@ -93,6 +98,12 @@ std::optional<TOptions> ParseOptions(int argc, char** argv) {
       const auto value = Number(argv[++i]);
       if (!value) return std::nullopt;
       options.play.Search.ChoiceSeed = *value;
+    } else if (word == "--save-line" && hasValue) {
+      options.saveLine = argv[++i];
+    } else if (word == "--line" && hasValue) {
+      options.line = argv[++i];
+    } else if (word == "--other-ending") {
+      options.play.Strategy.OtherEnding = true;
     } else if (word == "--record" && hasValue) {
       options.record = argv[++i];
     } else if (word == "--strategy" && hasValue) {
@@ -166,11 +177,31 @@ int PlayGame(const TOptions& options, const std::function<void(TAutoPlayer&)>& p
             << " doors=" << tally.Count(TCardUse::Opened) << " step=" << GameState.Step << " hp=" << GameState.Player.HP
             << " deaths=" << player.Deaths() << " saves=" << player.Saves() << " actions=" << player.Actions()
             << " events=" << player.Events() << " time=" << NowMs();
-  if (options.play.Search.Lines > 0)
+  if (options.play.Search.Lines > 0 || options.line)
     std::cout << " line=" << (player.Drifted() ? "drifted" : "held") << " choices=" << player.Followed();
   std::cout << '\n';
   if (options.uses) WriteCardUses(std::cout, tally.Counts());
   return player.Outcome() == TOutcome::Stuck ? 3 : 0;
+}
+
+// Plays the line kept in the file options.line names, under the terms it was found with.
+int PlayKeptLine(TOptions& options) {
+  std::ifstream in(*options.line, std::ios::binary);
+  TLineTerms terms;
+  std::string error = "cannot read it";
+  const std::optional<TLinePlan> line = in ? ReadLinePlan(in, terms, error) : std::nullopt;
+  if (!line) {
+    std::cerr << "nevira-autoplay: " << *options.line << ": " << error << '\n';
+    return 1;
+  }
+  if (options.seed && *options.seed != terms.Seed) {
+    std::cerr << "nevira-autoplay: the line was found with seed " << terms.Seed << '\n';
+    return 2;
+  }
+  options.seed = terms.Seed;
+  options.play.Search.Commit = terms.Commit;
+  options.play.Search.Lingers = terms.Lingers ? 1 : 0;
+  return PlayGame(options, [&](TAutoPlayer& player) { player.Follow(*line); });
 }
 
 }  // namespace
@@ -182,6 +213,7 @@ int main(int argc, char** argv) {
     std::cerr << "nevira-autoplay: there is a save.dat here; --resume plays on from it\n";
     return 2;
   }
+  if (options->line) return PlayKeptLine(*options);
   const TSearchOptions& search = options->play.Search;
   if (search.Lines == 0) return PlayGame(*options, [](TAutoPlayer&) {});
 
@@ -206,6 +238,14 @@ int main(int argc, char** argv) {
   if (!line) {
     std::cerr << "nevira-autoplay: the lookahead ended without a line\n";
     return 1;
+  }
+  if (options->saveLine) {
+    std::ofstream out(*options->saveLine, std::ios::binary);
+    WriteLinePlan(out, {*options->seed, search.Commit, search.Lingers > 0}, *line);
+    if (!out.flush()) {
+      std::cerr << "nevira-autoplay: cannot write the line to " << *options->saveLine << '\n';
+      return 1;
+    }
   }
   return PlayGame(*options, [&](TAutoPlayer& player) { player.Follow(*line); });
 }
