@@ -1,4 +1,3 @@
-#include <array>
 #include <string>
 
 #include "cards/CardCatalogue.h"
@@ -23,9 +22,6 @@ namespace {
 constexpr const char* kUnit = "UnitMain";
 constexpr std::int32_t kDoorPrice = 2;
 
-// The stone a door leaves behind, by the stage in which it is opened: the early chapters weigh most.
-constexpr std::array<std::int32_t, kGateStage + 1> kStoneLevels = {0, 5, 5, 4, 4, 3, 3, 2, 2, 1, 1, 0};
-
 std::int32_t& ActiveMoney() { return GameState.Player.Boost.Money; }
 
 void OpenDoor() {
@@ -37,7 +33,7 @@ void OpenDoor() {
   RequestStory(StageLabel(door.Level));
   ActiveMoney() -= kDoorPrice;
   DREL_ASSERT(GameState.Stage >= 0 && GameState.Stage <= kGateStage, kUnit);
-  ReplaceCard(door, BuildCard("石"_sj, kStoneLevels[static_cast<std::size_t>(GameState.Stage)], GameState.RoadEnd));
+  ReplaceCard(door, BuildCard("石"_sj, kDoorStoneLevels[static_cast<std::size_t>(GameState.Stage)], GameState.RoadEnd));
 }
 
 void TakeGate() {

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "CardRoles.h"
+#include "ScorePlan.h"
 #include "UnopenedDoor.h"
 #include "cards/Character.h"
 #include "engine/DrelSaveLoad.h"
@@ -239,7 +240,7 @@ int TAutoPlayer::ChooseLinger() {
 }
 
 bool TAutoPlayer::TrialOver() const {
-  return outcome_ != TOutcome::Playing || Dead || doorMissed_ || (!InStory && GameState.Step >= trialEnd_);
+  return outcome_ != TOutcome::Playing || Dead || goalLost_ || (!InStory && GameState.Step >= trialEnd_);
 }
 
 double TAutoPlayer::LineValue() const {
@@ -255,9 +256,9 @@ double TAutoPlayer::LineValue() const {
   }
   // A step made is worth about the HP a step costs.
   const double reached = 20.0 * doors + 2.0 * GameState.Step;
-  // A door walked past is a chapter of the story lost: a line that does so is worth no more than one
-  // that dies there.
-  if (Dead || outcome_ == TOutcome::Died || doorMissed_)
+  // A door walked past is a chapter of the story lost, and the better ending out of reach is the
+  // game's aim lost: a line that does either is worth no more than one that dies there.
+  if (Dead || outcome_ == TOutcome::Died || goalLost_)
     return GameState.Step < trialSafeUntil_ ? -1e9 + 1e2 * GameState.Step : reached;
   return reached + GameState.Player.HP + strategy_.HandWorth();
 }
@@ -422,7 +423,9 @@ void TAutoPlayer::Carry(const TAction& action, const std::function<void()>& pres
   const bool changed = std::memcmp(&before->State, &GameState, sizeof GameState) != 0 || before->InBattle != InBattle ||
                        before->InStory != InStory;
   if (!changed && action.Kind != TAction::TKind::Advance) strategy_.Refused(action);
-  doorMissed_ = doorMissed_ || LeftADoorUnopened(before->State, GameState);
+  goalLost_ = goalLost_ || LeftADoorUnopened(before->State, GameState) ||
+              (options_.Strategy.AimForScore && BetterEndingReachable(before->State) &&
+               !BetterEndingReachable(GameState));
   const bool newBattle = InBattle && (!before->InBattle || before->State.Step != GameState.Step);
   if (newBattle) {
     clock_ = TBattleClock::Begin(TotalSpeed(GameState.Player), TotalSpeed(GameState.Current.Foe));

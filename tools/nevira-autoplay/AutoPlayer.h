@@ -135,7 +135,9 @@ class TAutoPlayer {
   std::int32_t trialEnd_ = 0;        // in a copy: the step where the line tried is judged
   std::int32_t trialSafeUntil_ = 0;  // in a copy: a death before this step is a line's dead end
   int trialDoors_ = 0;               // in a copy: the doors opened so far
-  bool doorMissed_ = false;          // a door has been walked past unopened
+  // The game can no longer be the one sought: a door was walked past unopened, or, aiming for the
+  // better ending, its 20 points were put out of reach.
+  bool goalLost_ = false;
   TMouse mouse_;
   TBattleClock clock_;
   std::int32_t lastActionAt_ = -1;

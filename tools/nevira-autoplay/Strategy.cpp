@@ -6,6 +6,7 @@
 
 #include "CardRoles.h"
 #include "RoadOdds.h"
+#include "ScorePlan.h"
 #include "cards/CardCatalogue.h"
 #include "cards/CardOperations.h"
 #include "cards/Character.h"
@@ -29,12 +30,18 @@ constexpr std::int32_t kLeastHPMaxInStage1 = 2;
 constexpr std::int32_t kLeastHPMaxPerStage = 1;
 // Money buys cards, and wins bring more; the two coins for a door in sight are dear.
 constexpr double kMoneyWorth = 3.0;
-constexpr double kDoorMoneyWorth = 6.0;
-constexpr std::int32_t kDoorIsNear = 12;
+constexpr double kDoorMoneyWorth = 30.0;
+constexpr std::int32_t kDoorIsNear = 25;
 constexpr std::int32_t kLastStage = 10;
 // Acid halves HP, and no potion is found where it lies: the coins that take it off the road are dear.
 constexpr double kAcidMoneyWorth = 25.0;
 constexpr double kSaveWorth = 4.0;
+// The stones and gems the better ending is planned with are kept whatever comes; those it can do
+// without are worth little more than their points.
+constexpr double kKeptForScoreWorth = 60.0;
+constexpr double kSpareGemWorth = 30.0;
+// A level-0 stone made a gem brings the plan ten points nearer.
+constexpr double kGemMadeWorth = 26.0;
 constexpr double kNewCardWorth = 8.0;
 // What using a card in this fight costs, against what keeping it for a later one is worth.
 constexpr double kUseItNow = 0.2;
@@ -261,10 +268,8 @@ double TStrategy::OwnWorth(const TCard& card) const {
   const bool held = &card >= &GameState.Hand[0] && &card < &GameState.Hand[kHandSize];
   switch (role) {
     case TRole::Stone:
-      if (!options_.AimForScore) return 0.0;
-      return card.Level == 0 ? 4.0 : 3.0 + 2.0 * n;
     case TRole::Gem:
-      return options_.AimForScore ? 30.0 : 0.0;
+      return ScoringWorth(card, held);
     // A potion heals what is missing now, and keeps for later what it cannot heal now.
     case TRole::Heal: {
       const double heals = std::min(3.0 * n, 1.0 * Player().Base.HPMax);
@@ -336,6 +341,35 @@ double TStrategy::OwnWorth(const TCard& card) const {
     return 1.0 + (chances > 0 ? 0.5 * saved / chances : 0.0);
   }
   return HeldWorth(card.Bonus, held);
+}
+
+const TScorePlan& TStrategy::ScorePlanNow() const {
+  // The plan changes only with the step, the card underfoot and the scoring cards held.
+  std::string key = std::to_string(GameState.Step);
+  auto add = [&key](const TCard& card) {
+    if (IsSet(card.Exists)) key.append(card.Name.view()).append(std::to_string(card.Level));
+    key += '|';
+  };
+  add(GameState.Current);
+  for (const TCard& card : GameState.Hand) {
+    const TRole role = IsSet(card.Exists) ? RoleOf(card) : TRole::None;
+    add(role == TRole::Stone || role == TRole::Gem ? card : TCard{});
+  }
+  if (key != scorePlanKey_) {
+    scorePlan_ = PlanScore(GameState);
+    scorePlanKey_ = key;
+  }
+  return scorePlan_;
+}
+
+double TStrategy::ScoringWorth(const TCard& card, bool held) const {
+  if (!options_.AimForScore) return 0.0;
+  const TScorePlan& plan = ScorePlanNow();
+  const bool kept = held ? plan.Keep[static_cast<std::size_t>(&card - &GameState.Hand[0])]
+                         : &card == &GameState.Current && plan.TakeUnderfoot;
+  if (plan.Reachable && kept) return kKeptForScoreWorth;
+  if (RoleOf(card) == TRole::Gem) return kSpareGemWorth;
+  return card.Level == 0 ? 4.0 : 3.0 + 2.0 * card.Level;
 }
 
 std::int32_t TStrategy::AcidPrice() const {
@@ -430,7 +464,10 @@ int TStrategy::UpgradeTarget(double& gain) const {
     if (card.Kind == kKindThreat || role == TRole::Door || role == TRole::Gate || card.Level >= 9) continue;
     double more = 0.0;
     if (role == TRole::Stone && card.Level == 0) {
-      more = options_.AimForScore ? 26.0 : 0.0;
+      more = options_.AimForScore ? kGemMadeWorth : 0.0;
+    } else if (role == TRole::Stone) {
+      // A point more at the gate.
+      more = options_.AimForScore ? 2.0 : 0.0;
     } else {
       const TCard better = BuildCard(card.Name.view(), card.Level + 1, GameState.RoadEnd);
       if (card.Kind == kKindUse || role == TRole::Stone) {

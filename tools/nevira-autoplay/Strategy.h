@@ -13,6 +13,7 @@
 
 #include "Forecast.h"
 #include "RoadOdds.h"
+#include "ScorePlan.h"
 #include "cards/CardRecord.h"
 
 struct TAction {
@@ -80,6 +81,10 @@ class TStrategy {
   double Worth(const TCard& card) const;
   // The same, as if no other card of its kind were held.
   double OwnWorth(const TCard& card) const;
+  // The better ending's plan, made again when the step or the scoring cards change.
+  const TScorePlan& ScorePlanNow() const;
+  // What a stone or gem is worth: much while the plan keeps it, little more than its points if not.
+  double ScoringWorth(const TCard& card, bool held) const;
   // What taking acid off the road costs in this stage; 0 where none lies.
   std::int32_t AcidPrice() const;
   // What money can buy in sight on the road, over the least held card, when none is at hand.
@@ -108,5 +113,7 @@ class TStrategy {
   mutable TStageOdds odds_;
   mutable std::int32_t oddsStage_ = -1;
   mutable TStageOdds nextOdds_;
+  mutable TScorePlan scorePlan_;
+  mutable std::string scorePlanKey_;
   mutable std::int32_t nextOddsStage_ = -1;
 };
