@@ -42,6 +42,7 @@ constexpr std::array<std::array<int, 2>, 5> kEmptyPlaces{{{300, 240}, {420, 250}
 constexpr int kMostStoryClicks = 60;
 // Actions on one step: a fight is long when it is hundreds of strikes.
 constexpr long kMostActionsOnAStep = 3000;
+constexpr double kKindUsedWorth = 40.0;
 
 bool Inside(const TCardRect& rect, int x, int y) { return Contains(rect, x, y); }
 
@@ -171,7 +172,8 @@ TLineChoice TAutoPlayer::Choose(int count, int rounds, const std::function<TLine
         if (trials_->Busy()) values.push_back(trials_->Collect());
         if (trials_->Fork()) {
           trialEnd_ = from + search.Horizon;
-          trialSafeUntil_ = atStory ? from : from + search.Commit + search.Safe;
+          // At a story, only a death among the cards already drawn is the same whatever the linger.
+          trialSafeUntil_ = atStory ? from + kRoadSize + 1 : from + search.Commit + search.Safe;
           trialDoors_ = tally_.Count(TCardUse::Opened);
           options_.Trace = nullptr;
           return choiceOf(line);
@@ -183,7 +185,7 @@ TLineChoice TAutoPlayer::Choose(int count, int rounds, const std::function<TLine
     for (int line = 0; line < static_cast<int>(values.size()); ++line) {
       if (values[line] && failed.count(line) == 0 && (best < 0 || *values[line] > *values[best])) best = line;
     }
-    const bool deadEnd = best < 0 || (*values[best] < kDeadEnd && !atStory);
+    const bool deadEnd = best < 0 || *values[best] < kDeadEnd;
     if (deadEnd && round + 1 < rounds) {
       ++round;
       continue;
@@ -254,8 +256,10 @@ double TAutoPlayer::LineValue() const {
     default:
       break;
   }
-  // A step made is worth about the HP a step costs.
-  const double reached = 20.0 * doors + 2.0 * GameState.Step;
+  // A step made is worth about the HP a step costs; to the curious, each kind of card used is worth
+  // a good stretch of road.
+  const double kinds = options_.Strategy.Curious ? kKindUsedWorth * static_cast<double>(tally_.Counts().size()) : 0.0;
+  const double reached = 20.0 * doors + 2.0 * GameState.Step + kinds;
   // A door walked past is a chapter of the story lost, and the better ending out of reach is the
   // game's aim lost: a line that does either is worth no more than one that dies there.
   if (Dead || outcome_ == TOutcome::Died || goalLost_)

@@ -84,8 +84,9 @@ class TAutoPlayer {
   void ChooseLine();
   // Tries count choices a round, for up to rounds rounds, each in a copy that plays on to the
   // horizon, and gives the best; a copy gives the choice it tries. Where every choice dies, the line
-  // calls back an earlier point instead, unless atStory: there the strategy alone tries what comes,
-  // and its death says less than the lookahead on the board will find.
+  // calls back an earlier point instead. atStory, the strategy alone tries the roads the lingers
+  // give, and its death says less than the lookahead on the board will find: only a death among the
+  // cards drawn before the door, which no linger changes, counts so.
   TLineChoice Choose(int count, int rounds, const std::function<TLineChoice(int)>& choiceOf, bool atStory);
   void FollowLine();
   // True while the player lingers before leaving the title or a story: each tick, once the ticks to

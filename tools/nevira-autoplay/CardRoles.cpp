@@ -1,5 +1,10 @@
 #include "CardRoles.h"
 
+#include <array>
+#include <cstdint>
+#include <iterator>
+#include <string_view>
+
 #include "platform/SjisLiteral.h"
 
 namespace {
@@ -21,9 +26,24 @@ const TNamedRole kRoles[] = {
     {"門"_sj, TRole::Gate},
 };
 
+// A card's name is one double-byte character: as one number, it is found without a string compare,
+// which matters since the strategy asks for roles on every card it weighs.
+constexpr std::uint16_t NameKey(std::string_view name) {
+  return name.size() == 2 ? static_cast<std::uint16_t>(static_cast<unsigned char>(name[0]) << 8 |
+                                                       static_cast<unsigned char>(name[1]))
+                          : 0;
+}
+
 const TNamedRole* Find(const TCard& card) {
-  for (const TNamedRole& named : kRoles) {
-    if (card.Name.view() == named.Name) return &named;
+  static const auto keys = [] {
+    std::array<std::uint16_t, std::size(kRoles)> made{};
+    for (std::size_t i = 0; i < made.size(); ++i) made[i] = NameKey(kRoles[i].Name);
+    return made;
+  }();
+  const std::uint16_t key = NameKey(card.Name.view());
+  if (key == 0) return nullptr;
+  for (std::size_t i = 0; i < keys.size(); ++i) {
+    if (keys[i] == key) return &kRoles[i];
   }
   return nullptr;
 }
