@@ -118,6 +118,8 @@ std::set<std::string> CardsOfStagesUpTo(int lastStage) {
     add(InnList());
   }
   cards.insert(Utf8(kDoorCard));
+  // The gate lies past the last stage's door.
+  if (lastStage >= kFinalStage) cards.insert(Utf8(kGateCard));
   return cards;
 }
 

@@ -27,7 +27,7 @@ constexpr double kStepsAhead = 100.0;
 constexpr double kHPMaxWorth = 2.0;
 // Below this, HP is what keeps the player alive from one fight to the next.
 constexpr std::int32_t kLeastHPMaxInStage1 = 2;
-constexpr std::int32_t kLeastHPMaxPerStage = 1;
+constexpr std::int32_t kLeastHPMaxPerStage = 5;
 // Money buys cards, and wins bring more; the two coins for a door in sight are dear.
 constexpr double kMoneyWorth = 3.0;
 constexpr double kDoorMoneyWorth = 30.0;

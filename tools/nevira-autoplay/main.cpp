@@ -1,5 +1,5 @@
-// nevira-autoplay [--seed N] [--record FILE] [--strategy stones|plain|curious] [--quit-after-save]
-//                 [--retries N] [--resume] [--uses] [--trace] [--other-ending]
+// nevira-autoplay [--seed N] [--record FILE] [--strategy stones|plain|curious|curious-plain]
+//                 [--quit-after-save] [--retries N] [--resume] [--uses] [--trace] [--other-ending]
 //                 [--lookahead LINES ... [--save-line FILE]] [--line FILE]
 // plays the real game on the headless backend, in the current folder as its game folder, from the
 // title as a player does: only mouse moves, presses, releases, double clicks and drags, one click
@@ -47,8 +47,9 @@ struct TOptions {
 };
 
 int Usage() {
-  std::cerr << "usage: nevira-autoplay [--seed N] [--record FILE] [--strategy stones|plain|curious] [--quit-after-save]\n"
-               "                       [--retries N] [--resume] [--uses] [--trace] [--other-ending] [--line FILE]\n"
+  std::cerr << "usage: nevira-autoplay [--seed N] [--record FILE] [--strategy stones|plain|curious|curious-plain]\n"
+               "                       [--quit-after-save] [--retries N] [--resume] [--uses] [--trace] [--other-ending]\n"
+               "                       [--line FILE]\n"
                "                       [--lookahead LINES [--horizon STEPS] [--commit STEPS] [--rounds N] [--points N]\n"
                "                        [--safe STEPS] [--calls N] [--lingers N [--story-calls N]] [--copies N]\n"
                "                        [--choices SEED] [--progress] [--save-line FILE]]\n";
@@ -108,9 +109,9 @@ std::optional<TOptions> ParseOptions(int argc, char** argv) {
       options.record = argv[++i];
     } else if (word == "--strategy" && hasValue) {
       const std::string name = argv[++i];
-      if (name != "stones" && name != "plain" && name != "curious") return std::nullopt;
-      options.play.Strategy.AimForScore = name != "plain";
-      options.play.Strategy.Curious = name == "curious";
+      if (name != "stones" && name != "plain" && name != "curious" && name != "curious-plain") return std::nullopt;
+      options.play.Strategy.AimForScore = name == "stones" || name == "curious";
+      options.play.Strategy.Curious = name == "curious" || name == "curious-plain";
     } else if (word == "--quit-after-save") {
       options.play.QuitAfterSave = true;
     } else if (word == "--resume") {
