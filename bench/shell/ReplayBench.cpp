@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <cstdint>
 #include <fstream>
 #include <optional>
 #include <sstream>
@@ -41,9 +42,21 @@ std::string EventsAndCheckpoints(const fs::path& replay) {
   return text;
 }
 
+// The recorded game with the most input: the longest to play back.
+fs::path LongestReplay() {
+  fs::path longest;
+  std::uintmax_t most = 0;
+  for (const auto& entry : fs::directory_iterator(NEVIRA_REPLAYS_DIR)) {
+    if (entry.path().extension() != ".replay" || entry.file_size() <= most) continue;
+    most = entry.file_size();
+    longest = entry.path();
+  }
+  return longest;
+}
+
 void Replay(benchmark::State& state, bool record) {
   const TInGameFolder folder;
-  const std::string path = std::string(NEVIRA_REPLAYS_DIR) + "/plain-seed-273.replay";
+  const std::string path = LongestReplay().string();
   const fs::path copy = fs::temp_directory_path() / ("nevira-bench-" + std::to_string(getpid()) + ".replay");
   for (auto _ : state) {
     std::ostringstream out, err;

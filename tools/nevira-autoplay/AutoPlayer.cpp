@@ -232,8 +232,10 @@ int TAutoPlayer::ChooseLinger() {
   }
   if (trials_ == nullptr || trials_->InCopy()) return 0;
   fallbacks_->Reached(at, GameState.Stage);
+  // The title's linger chooses the first stages' road, where a hand is weakest: it may try more.
+  const int lingers = InTitle && search.TitleLingers > 0 ? search.TitleLingers : search.Lingers;
   return Choose(
-             search.Lingers, 1,
+             lingers, 1,
              [at](int ticks) {
                return TLineChoice{at, 0, 0.0, ticks};
              },

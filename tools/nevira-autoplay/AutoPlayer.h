@@ -39,6 +39,7 @@ struct TSearchOptions {
   // this many lingers (0, 1, 2, ... ticks) are tried, each with the strategy alone up to horizon
   // steps ahead; 0 leaves at once.
   int Lingers = 0;
+  int TitleLingers = 0;  // lingers tried at the title instead, when not 0
   int StoryCalls = 4;                // goings back to the last story's end, each stage
   std::ostream* Progress = nullptr;  // where each choice is told, if anywhere
   std::uint64_t ChoiceSeed = 1;      // the seed of the autoplay's own choices, not the game's

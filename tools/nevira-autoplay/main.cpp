@@ -51,8 +51,8 @@ int Usage() {
                "                       [--quit-after-save] [--retries N] [--resume] [--uses] [--trace] [--other-ending]\n"
                "                       [--line FILE]\n"
                "                       [--lookahead LINES [--horizon STEPS] [--commit STEPS] [--rounds N] [--points N]\n"
-               "                        [--safe STEPS] [--calls N] [--lingers N [--story-calls N]] [--copies N]\n"
-               "                        [--choices SEED] [--progress] [--save-line FILE]]\n";
+               "                        [--safe STEPS] [--calls N] [--lingers N [--story-calls N] [--title-lingers N]]\n"
+               "                        [--copies N] [--choices SEED] [--progress] [--save-line FILE]]\n";
   return 2;
 }
 
@@ -72,6 +72,7 @@ int* SearchCount(TSearchOptions& search, const std::string& word) {
   if (word == "--points") return &search.PointsKept;
   if (word == "--calls") return &search.CallsBack;
   if (word == "--lingers") return &search.Lingers;
+  if (word == "--title-lingers") return &search.TitleLingers;
   if (word == "--safe") return &search.Safe;
   if (word == "--copies") return &search.Copies;
   if (word == "--story-calls") return &search.StoryCalls;
