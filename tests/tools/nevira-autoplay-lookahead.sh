@@ -41,6 +41,8 @@ play() {
   cmp -s "$replay" "$work/$name.again.replay" || fail "$name: the line kept played another game"
   "$autoplay" --line "$work/$name.line" --seed 1 > /dev/null 2>&1
   [ $? -eq 2 ] || fail "$name: a line played with another seed was not refused"
+  "$autoplay" --line "$work/$name.line" --strategy plain > /dev/null 2>&1
+  [ $? -eq 2 ] || fail "$name: a line played with another strategy was not refused"
 
   cd "$work/check" || exit 1
   "$headless" --replay "$replay" > replayed.txt 2>&1 || { cat replayed.txt; fail "$name: the replay did not hold"; }
@@ -52,7 +54,7 @@ play steps
 # alike, or the road after it comes otherwise and the line drifts.
 play lingers --lingers 3 --copies 2
 grep -q 'story at step .* linger [1-9]' "$work/game/err.txt" || fail "lingers: no story was lingered over"
-printf 'nevira-line 1 seed=9 commit=5 lingers=1\n12 7 0x1p-3\n' > "$work/damaged.line"
+printf 'nevira-line 1 seed=9 commit=5 lingers=1 strategy=stones\n12 7 0x1p-3\n' > "$work/damaged.line"
 (cd "$work/game" && "$autoplay" --line "$work/damaged.line" > damaged.txt 2>&1)
 [ $? -eq 1 ] && grep -q 'damaged choice on line 2' "$work/game/damaged.txt" || fail "a damaged line was not told"
 [ $failures -eq 0 ]

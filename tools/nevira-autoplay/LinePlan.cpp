@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <sstream>
+#include <string_view>
 
 #include "engine/FileDescriptorIo.h"
 
@@ -27,7 +28,7 @@ bool KeyNumber(const std::string& word, const std::string& key, long long& value
 
 void WriteLinePlan(std::ostream& out, const TLineTerms& terms, const TLinePlan& line) {
   out << kLineFormat << " seed=" << terms.Seed << " commit=" << terms.Commit << " lingers=" << (terms.Lingers ? 1 : 0)
-      << '\n';
+      << " strategy=" << terms.Strategy << '\n';
   for (const TLineChoice& choice : line) {
     char rate[40];
     std::snprintf(rate, sizeof rate, "%a", choice.Rate);
@@ -39,16 +40,17 @@ std::optional<TLinePlan> ReadLinePlan(std::istream& in, TLineTerms& terms, std::
   std::string header;
   std::getline(in, header);
   std::istringstream words(header);
-  std::string format, version, seed, commit, lingers;
+  std::string format, version, seed, commit, lingers, strategy;
   long long values[3] = {};
-  words >> format >> version >> seed >> commit >> lingers;
+  words >> format >> version >> seed >> commit >> lingers >> strategy;
   if (format + " " + version != kLineFormat || !KeyNumber(seed, "seed", values[0]) ||
       !KeyNumber(commit, "commit", values[1]) || !KeyNumber(lingers, "lingers", values[2]) || values[0] < 0 ||
-      values[0] > UINT32_MAX || values[1] <= 0 || values[1] > 1000) {
+      values[0] > UINT32_MAX || values[1] <= 0 || values[1] > 1000 || !strategy.starts_with("strategy=")) {
     error = "not a line of this format: " + header;
     return std::nullopt;
   }
-  terms = {static_cast<std::uint32_t>(values[0]), static_cast<std::int32_t>(values[1]), values[2] != 0};
+  terms = {static_cast<std::uint32_t>(values[0]), static_cast<std::int32_t>(values[1]), values[2] != 0,
+           strategy.substr(std::string_view("strategy=").size())};
   TLinePlan line;
   int number = 1;
   for (std::string text; std::getline(in, text);) {

@@ -21,11 +21,12 @@ struct TLineChoice {
 using TLinePlan = std::vector<TLineChoice>;
 
 // What a line was chosen under, which playing it again must share: the game's seed, the steps each
-// choice on the board spans, and whether the stories were lingered over.
+// choice on the board spans, whether the stories were lingered over, and the strategy's name.
 struct TLineTerms {
   std::uint32_t Seed = 0;
   std::int32_t Commit = 0;
   bool Lingers = false;
+  std::string Strategy;
 };
 
 // The line as text: a header line with its terms, then one choice a line, "step seed rate linger",

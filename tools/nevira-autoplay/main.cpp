@@ -44,7 +44,18 @@ struct TOptions {
   bool uses = false;
   std::optional<std::string> saveLine;  // where the line found is kept
   std::optional<std::string> line;      // the line kept, to play again
+  std::string strategy = "stones";
+  bool strategyGiven = false;
 };
+
+// Sets the strategy by its name; false for no strategy of that name.
+bool UseStrategy(const std::string& name, TOptions& options) {
+  if (name != "stones" && name != "plain" && name != "curious" && name != "curious-plain") return false;
+  options.strategy = name;
+  options.play.Strategy.AimForScore = name == "stones" || name == "curious";
+  options.play.Strategy.Curious = name == "curious" || name == "curious-plain";
+  return true;
+}
 
 int Usage() {
   std::cerr << "usage: nevira-autoplay [--seed N] [--record FILE] [--strategy stones|plain|curious|curious-plain]\n"
@@ -109,10 +120,8 @@ std::optional<TOptions> ParseOptions(int argc, char** argv) {
     } else if (word == "--record" && hasValue) {
       options.record = argv[++i];
     } else if (word == "--strategy" && hasValue) {
-      const std::string name = argv[++i];
-      if (name != "stones" && name != "plain" && name != "curious" && name != "curious-plain") return std::nullopt;
-      options.play.Strategy.AimForScore = name == "stones" || name == "curious";
-      options.play.Strategy.Curious = name == "curious" || name == "curious-plain";
+      if (!UseStrategy(argv[++i], options)) return std::nullopt;
+      options.strategyGiven = true;
     } else if (word == "--quit-after-save") {
       options.play.QuitAfterSave = true;
     } else if (word == "--resume") {
@@ -200,6 +209,10 @@ int PlayKeptLine(TOptions& options) {
     std::cerr << "nevira-autoplay: the line was found with seed " << terms.Seed << '\n';
     return 2;
   }
+  if ((options.strategyGiven && options.strategy != terms.Strategy) || !UseStrategy(terms.Strategy, options)) {
+    std::cerr << "nevira-autoplay: the line was found with the strategy " << terms.Strategy << '\n';
+    return 2;
+  }
   options.seed = terms.Seed;
   options.play.Search.Commit = terms.Commit;
   options.play.Search.Lingers = terms.Lingers ? 1 : 0;
@@ -243,7 +256,7 @@ int main(int argc, char** argv) {
   }
   if (options->saveLine) {
     std::ofstream out(*options->saveLine, std::ios::binary);
-    WriteLinePlan(out, {*options->seed, search.Commit, search.Lingers > 0}, *line);
+    WriteLinePlan(out, {*options->seed, search.Commit, search.Lingers > 0, options->strategy}, *line);
     if (!out.flush()) {
       std::cerr << "nevira-autoplay: cannot write the line to " << *options->saveLine << '\n';
       return 1;
