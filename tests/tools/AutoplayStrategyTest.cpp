@@ -93,4 +93,29 @@ INSTANTIATE_TEST_SUITE_P(Gate, AutoplayGateTest,
                                            TGateCase{"OtherEndingBelowTwenty", true, 0, false}),
                          [](const ::testing::TestParamInfo<TGateCase>& test) { return std::string(test.param.Name); });
 
+// A card wanted is made room for and taken where the strategy would walk past it: insight, with no
+// merchant or librarian to make a mathematician of, is worth nothing to it otherwise.
+TEST_F(RulesTest, AutoplayTakesACardItWantsAndOnlyThen) {
+  for (const bool wanted : {false, true}) {
+    GameState = TGameState{};
+    StandAt(700);
+    for (int i = 0; i < 6; ++i) AddToHand(GameState.Hand, BuildCard("流"_sj, 2, GameState.RoadEnd));
+    for (int i = 0; i < 2; ++i) AddToHand(GameState.Hand, BuildCard("活"_sj, 5, GameState.RoadEnd));
+    RecalcPlayerBase();
+    GameState.Player.HP = GameState.Player.Base.HPMax;
+    GameState.Player.Boost.Money = 1;
+    GameState.Current = BuildCard("悟"_sj, 1, GameState.RoadEnd);
+
+    TStrategyOptions options;
+    if (wanted) options.Wanted.insert(std::string("悟"_sj));
+    TStrategy strategy(options);
+    const TAction action = strategy.Decide(TBattleClock{});
+    const bool makesRoom = action.Kind == TAction::TKind::Bin && GameState.Hand[action.Hand].Name.view() != "悟"_sj;
+    EXPECT_EQ(wanted, makesRoom) << (wanted ? "wanted" : "not wanted");
+    if (!wanted) {
+      EXPECT_EQ(TAction::TKind::Advance, action.Kind);
+    }
+  }
+}
+
 }  // namespace

@@ -54,7 +54,7 @@ play steps
 # alike, or the road after it comes otherwise and the line drifts.
 play lingers --lingers 3 --copies 2
 grep -q 'story at step .* linger [1-9]' "$work/game/err.txt" || fail "lingers: no story was lingered over"
-printf 'nevira-line 1 seed=9 commit=5 lingers=1 strategy=stones\n12 7 0x1p-3\n' > "$work/damaged.line"
+printf 'nevira-line 1 seed=9 commit=5 lingers=1 strategy=stones want=-\n12 7 0x1p-3\n' > "$work/damaged.line"
 (cd "$work/game" && "$autoplay" --line "$work/damaged.line" > damaged.txt 2>&1)
 [ $? -eq 1 ] && grep -q 'damaged choice on line 2' "$work/game/damaged.txt" || fail "a damaged line was not told"
 [ $failures -eq 0 ]

@@ -43,6 +43,8 @@ constexpr int kMostStoryClicks = 60;
 // Actions on one step: a fight is long when it is hundreds of strikes.
 constexpr long kMostActionsOnAStep = 3000;
 constexpr double kKindUsedWorth = 40.0;
+// A card wanted, used: worth a long stretch of road.
+constexpr double kWantedUsedWorth = 400.0;
 
 bool Inside(const TCardRect& rect, int x, int y) { return Contains(rect, x, y); }
 
@@ -261,7 +263,12 @@ double TAutoPlayer::LineValue() const {
   // A step made is worth about the HP a step costs; to the curious, each kind of card used is worth
   // a good stretch of road.
   const double kinds = options_.Strategy.Curious ? kKindUsedWorth * static_cast<double>(tally_.Counts().size()) : 0.0;
-  const double reached = 20.0 * doors + 2.0 * GameState.Step + kinds;
+  double wanted = 0.0;
+  for (const auto& [name, uses] : tally_.Counts()) {
+    const std::optional<std::string> sjis = Utf8ToCp932(name);
+    if (sjis && options_.Strategy.Wanted.count(*sjis) != 0) wanted += kWantedUsedWorth;
+  }
+  const double reached = 20.0 * doors + 2.0 * GameState.Step + kinds + wanted;
   // A door walked past is a chapter of the story lost, and the better ending out of reach is the
   // game's aim lost: a line that does either is worth no more than one that dies there.
   if (Dead || outcome_ == TOutcome::Died || goalLost_)

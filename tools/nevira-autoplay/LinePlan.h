@@ -21,12 +21,14 @@ struct TLineChoice {
 using TLinePlan = std::vector<TLineChoice>;
 
 // What a line was chosen under, which playing it again must share: the game's seed, the steps each
-// choice on the board spans, whether the stories were lingered over, and the strategy's name.
+// choice on the board spans, whether the stories were lingered over, the strategy's name and the
+// cards it wanted ("-" for none).
 struct TLineTerms {
   std::uint32_t Seed = 0;
   std::int32_t Commit = 0;
   bool Lingers = false;
   std::string Strategy;
+  std::string Wanted = "-";
 };
 
 // The line as text: a header line with its terms, then one choice a line, "step seed rate linger",

@@ -43,6 +43,7 @@ constexpr double kSpareGemWorth = 30.0;
 // A level-0 stone made a gem brings the plan ten points nearer.
 constexpr double kGemMadeWorth = 26.0;
 constexpr double kNewCardWorth = 8.0;
+constexpr double kWantedWorth = 50.0;
 // What using a card in this fight costs, against what keeping it for a later one is worth.
 constexpr double kUseItNow = 0.2;
 // A second card of the same kind is worth less than the first: most fights need one.
@@ -241,7 +242,9 @@ double TStrategy::Worth(const TCard& card) const {
   const TRole role = RoleOf(card);
   double worth = OwnWorth(card);
   // The curious player, once past the first stage, wants each card in hand once.
-  if (options_.Curious && GameState.Stage >= 2 && tried_.count(std::string(card.Name.view())) == 0) worth += kNewCardWorth;
+  const std::string name(card.Name.view());
+  if (options_.Curious && GameState.Stage >= 2 && tried_.count(name) == 0) worth += kNewCardWorth;
+  if (options_.Wanted.count(name) != 0 && tried_.count(name) == 0) worth += kWantedWorth;
   switch (role) {
     case TRole::Attack:
     case TRole::Defense:

@@ -31,6 +31,9 @@ struct TAction {
 struct TStrategyOptions {
   bool AimForScore = true;  // keep stones and make a gem for the better ending
   bool Curious = false;     // take and use each kind of card once, if it does no harm
+  // Cards (by their names, as the game writes them) a player wants to have used once: each is worth
+  // much until it has been taken or used.
+  std::set<std::string> Wanted;
   bool OtherEnding = false;  // at the gate, give voz stones until the score is below the better ending's
   int SaveEvery = 25;       // steps between saves, when a card that saves is at hand
 };

@@ -1,12 +1,13 @@
 // nevira-autoplay [--seed N] [--record FILE] [--strategy stones|plain|curious|curious-plain]
 //                 [--quit-after-save] [--retries N] [--resume] [--uses] [--trace] [--other-ending]
-//                 [--lookahead LINES ... [--save-line FILE]] [--line FILE]
+//                 [--want CARDS] [--lookahead LINES ... [--save-line FILE]] [--line FILE]
 // plays the real game on the headless backend, in the current folder as its game folder, from the
 // title as a player does: only mouse moves, presses, releases, double clicks and drags, one click
 // acting per tick of the virtual clock. It prints one line: the seed, how the game ended, the score,
 // the doors opened and the events given; with --uses also the table of what it did with each card,
 // and with --trace every action on standard error. --save-line keeps the line the lookahead found, and
-// --line plays a line kept so, without looking ahead; --other-ending gives voz stones at the gate.
+// --line plays a line kept so, without looking ahead; --other-ending gives voz stones at the gate;
+// --want names cards (in UTF-8, comma-separated) the player wants to have used once.
 // Exit status: 0 when the game was played out; 1 when the game cannot start; 2 for a bad command
 // line or a save already in the folder without --resume; 3 when the strategy stopped making progress.
 #include <cstdint>
@@ -17,6 +18,7 @@
 #include <functional>
 #include <iostream>
 #include <optional>
+#include <sstream>
 #include <string>
 
 #include "AutoPlayer.h"
@@ -25,6 +27,7 @@
 #include "LinePlan.h"
 #include "PlayTally.h"
 #include "engine/DrelTimer.h"
+#include "engine/ShiftJis.h"
 #include "game/GameState.h"
 #include "game/Player.h"
 #include "platform/Clock.h"
@@ -46,7 +49,22 @@ struct TOptions {
   std::optional<std::string> line;      // the line kept, to play again
   std::string strategy = "stones";
   bool strategyGiven = false;
+  std::string wanted = "-";  // as given, for the line kept
 };
+
+// Sets the cards wanted from "源,悟,心"; false when one of them is not a card's name.
+bool WantCards(const std::string& list, TOptions& options) {
+  options.wanted = list;
+  options.play.Strategy.Wanted.clear();
+  if (list == "-") return true;
+  std::istringstream names(list);
+  for (std::string name; std::getline(names, name, ',');) {
+    const std::optional<std::string> sjis = Utf8ToCp932(name);
+    if (!sjis || sjis->size() != 2) return false;
+    options.play.Strategy.Wanted.insert(*sjis);
+  }
+  return true;
+}
 
 // Sets the strategy by its name; false for no strategy of that name.
 bool UseStrategy(const std::string& name, TOptions& options) {
@@ -60,7 +78,7 @@ bool UseStrategy(const std::string& name, TOptions& options) {
 int Usage() {
   std::cerr << "usage: nevira-autoplay [--seed N] [--record FILE] [--strategy stones|plain|curious|curious-plain]\n"
                "                       [--quit-after-save] [--retries N] [--resume] [--uses] [--trace] [--other-ending]\n"
-               "                       [--line FILE]\n"
+               "                       [--want CARDS] [--line FILE]\n"
                "                       [--lookahead LINES [--horizon STEPS] [--commit STEPS] [--rounds N] [--points N]\n"
                "                        [--safe STEPS] [--calls N] [--lingers N [--story-calls N] [--title-lingers N]]\n"
                "                        [--copies N] [--choices SEED] [--progress] [--save-line FILE]]\n";
@@ -115,6 +133,9 @@ std::optional<TOptions> ParseOptions(int argc, char** argv) {
       options.saveLine = argv[++i];
     } else if (word == "--line" && hasValue) {
       options.line = argv[++i];
+    } else if (word == "--want" && hasValue) {
+      // "源,悟,心": the cards, in UTF-8, comma-separated.
+      if (!WantCards(argv[++i], options)) return std::nullopt;
     } else if (word == "--other-ending") {
       options.play.Strategy.OtherEnding = true;
     } else if (word == "--record" && hasValue) {
@@ -209,8 +230,10 @@ int PlayKeptLine(TOptions& options) {
     std::cerr << "nevira-autoplay: the line was found with seed " << terms.Seed << '\n';
     return 2;
   }
-  if ((options.strategyGiven && options.strategy != terms.Strategy) || !UseStrategy(terms.Strategy, options)) {
-    std::cerr << "nevira-autoplay: the line was found with the strategy " << terms.Strategy << '\n';
+  if ((options.strategyGiven && options.strategy != terms.Strategy) || !UseStrategy(terms.Strategy, options) ||
+      !WantCards(terms.Wanted, options)) {
+    std::cerr << "nevira-autoplay: the line was found with the strategy " << terms.Strategy << " wanting "
+              << terms.Wanted << '\n';
     return 2;
   }
   options.seed = terms.Seed;
@@ -256,7 +279,7 @@ int main(int argc, char** argv) {
   }
   if (options->saveLine) {
     std::ofstream out(*options->saveLine, std::ios::binary);
-    WriteLinePlan(out, {*options->seed, search.Commit, search.Lingers > 0, options->strategy}, *line);
+    WriteLinePlan(out, {*options->seed, search.Commit, search.Lingers > 0, options->strategy, options->wanted}, *line);
     if (!out.flush()) {
       std::cerr << "nevira-autoplay: cannot write the line to " << *options->saveLine << '\n';
       return 1;
