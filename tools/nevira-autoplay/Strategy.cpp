@@ -299,8 +299,11 @@ double TStrategy::OwnWorth(const TCard& card) const {
       const double forTheAcid = std::clamp(AcidPrice() - others, 0, card.Level);
       const double spent = kDoorMoneyWorth * forTheDoor + kAcidMoneyWorth * forTheAcid +
                            kMoneyWorth * std::max(0.0, n - forTheDoor - forTheAcid);
+      // A card wanted in sight is paid for by as many coins as it costs.
+      const double forTheWanted = std::clamp(WantedPriceInSight() - others, 0, card.Level);
+      const double worth = spent + kWantedWorth / 2 * forTheWanted;
       // Without money at hand, a coin is what buys the better card in sight.
-      return others == 0 ? std::max(spent, BuysInSight(card.Level)) : spent;
+      return others == 0 ? std::max(worth, BuysInSight(card.Level)) : worth;
     }
     case TRole::Plasma:
       return 6.0 * n;
@@ -380,6 +383,16 @@ std::int32_t TStrategy::AcidPrice() const {
     if (RoleOf(situation.Card) == TRole::Acid) return situation.Card.Price;
   }
   return 0;
+}
+
+std::int32_t TStrategy::WantedPriceInSight() const {
+  std::int32_t price = 0;
+  for (const TCard& card : GameState.Road) {
+    const std::string name(card.Name.view());
+    if (IsSet(card.Exists) && options_.Wanted.count(name) != 0 && tried_.count(name) == 0)
+      price = std::max(price, card.Price);
+  }
+  return price;
 }
 
 double TStrategy::BuysInSight(std::int32_t money) const {
