@@ -319,6 +319,8 @@ double TStrategy::OwnWorth(const TCard& card) const {
     case TRole::Heart:
       return HeldWorth(card.Bonus, held) + 2.0;
     case TRole::Samurai:
+      // Only a samurai may take the swords: one wanted makes the job wanted too.
+      if (WantsASword()) return HeldWorth(card.Bonus, held) + kWantedWorth;
       return HeldWorth(card.Bonus, held) + 2.0 + (HoldsSword() || (options_.Curious && !triedSword_) ? 8.0 : 0.0);
     case TRole::Merchant:
       return HeldWorth(card.Bonus, held) + 4.0;
@@ -383,6 +385,13 @@ std::int32_t TStrategy::AcidPrice() const {
     if (RoleOf(situation.Card) == TRole::Acid) return situation.Card.Price;
   }
   return 0;
+}
+
+bool TStrategy::WantsASword() const {
+  for (const std::string& name : options_.Wanted) {
+    if (tried_.count(name) == 0 && BuildCard(name, 1, GameState.RoadEnd).Kind == kKindSword) return true;
+  }
+  return false;
 }
 
 std::int32_t TStrategy::WantedPriceInSight() const {

@@ -90,6 +90,8 @@ class TStrategy {
   double ScoringWorth(const TCard& card, bool held) const;
   // What taking acid off the road costs in this stage; 0 where none lies.
   std::int32_t AcidPrice() const;
+  // A card only a samurai may take is wanted and not yet taken.
+  bool WantsASword() const;
   // The price of the dearest card wanted and not yet used that lies in sight on the road; 0 if none.
   std::int32_t WantedPriceInSight() const;
   // What money can buy in sight on the road, over the least held card, when none is at hand.
