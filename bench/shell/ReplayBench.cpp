@@ -1,5 +1,5 @@
-// Playing a recorded game back must not keep anyone waiting: the longest game of tests/replays
-// replayed headless from its header to its last checkpoint, every checkpoint checked, with the
+// Playing a recorded game back must not keep anyone waiting: the longest game of tests/replays, a
+// whole game to an ending, replayed headless from its header to its last checkpoint, every checkpoint checked, with the
 // drawing of every tick. The same replay recorded again as it plays measures what recording adds.
 #include <benchmark/benchmark.h>
 
@@ -42,11 +42,12 @@ std::string EventsAndCheckpoints(const fs::path& replay) {
   return text;
 }
 
-// The recorded game with the most input: the longest to play back.
+// The recorded game with the most input, the whole games to the endings included: the longest to
+// play back.
 fs::path LongestReplay() {
   fs::path longest;
   std::uintmax_t most = 0;
-  for (const auto& entry : fs::directory_iterator(NEVIRA_REPLAYS_DIR)) {
+  for (const auto& entry : fs::recursive_directory_iterator(NEVIRA_REPLAYS_DIR)) {
     if (entry.path().extension() != ".replay" || entry.file_size() <= most) continue;
     most = entry.file_size();
     longest = entry.path();

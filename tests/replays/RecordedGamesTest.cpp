@@ -1,5 +1,7 @@
 // The recorded games together: one dies, one saves and ends and another resumes from that save, and
-// between them they use every card the road gives in the stages they play through. Each replay's own
+// between them they use every card the road gives in the stages they play through. Beside them, in
+// endings/, whole games looked for to reach an ending: one reaches the other ending through every
+// door. Each replay's own
 // test (Replay.<name>) has played it back, every checkpoint held, and left what the game came to and
 // what its player did with each card in the uses folder.
 #include <gtest/gtest.h>
@@ -48,7 +50,8 @@ std::string Field(const std::string& line, const std::string& key) {
   return {};
 }
 
-TRecordedGame ReadGame(const fs::path& replay) {
+// The recorded games of one folder, whose replay tests left their uses in usesDir.
+TRecordedGame ReadGame(const fs::path& replay, const fs::path& usesDir) {
   TRecordedGame game;
   game.Name = replay.stem().string();
   std::ifstream file(replay, std::ios::binary);
@@ -61,7 +64,7 @@ TRecordedGame ReadGame(const fs::path& replay) {
       if (const auto checkpoint = ParseCheckpoint(line.substr(6))) game.Last = checkpoint->Checkpoint;
     }
   }
-  std::ifstream uses(fs::path(NEVIRA_REPLAY_USES_DIR) / (game.Name + ".txt"));
+  std::ifstream uses(usesDir / (game.Name + ".txt"));
   std::string summary;
   EXPECT_TRUE(std::getline(uses, summary)) << game.Name << ": its replay test left no uses";
   game.Start = Field(summary, "start");
@@ -70,15 +73,21 @@ TRecordedGame ReadGame(const fs::path& replay) {
   return game;
 }
 
-std::vector<TRecordedGame> RecordedGames() {
+std::vector<TRecordedGame> RecordedGames(const fs::path& folder = NEVIRA_REPLAYS_DIR,
+                                         const fs::path& usesDir = NEVIRA_REPLAY_USES_DIR) {
   std::vector<fs::path> replays;
-  for (const auto& entry : fs::directory_iterator(NEVIRA_REPLAYS_DIR)) {
+  for (const auto& entry : fs::directory_iterator(folder)) {
     if (entry.path().extension() == ".replay") replays.push_back(entry.path());
   }
   std::sort(replays.begin(), replays.end());
   std::vector<TRecordedGame> games;
-  for (const fs::path& replay : replays) games.push_back(ReadGame(replay));
+  for (const fs::path& replay : replays) games.push_back(ReadGame(replay, usesDir));
   return games;
+}
+
+// The whole games to the endings.
+std::vector<TRecordedGame> RecordedEndings() {
+  return RecordedGames(fs::path(NEVIRA_REPLAYS_DIR) / "endings", fs::path(NEVIRA_REPLAY_USES_DIR) / "endings");
 }
 
 TEST(RecordedGamesTest, OneDiesAndOneResumesTheSaveAnotherLeft) {
@@ -99,6 +108,21 @@ TEST(RecordedGamesTest, OneDiesAndOneResumesTheSaveAnotherLeft) {
     }
   }
   EXPECT_TRUE(resumed) << "a game that saves and ends, and another that resumes from its save";
+}
+
+// A recorded game that reaches the ending named, having opened all eleven doors on its way.
+bool ReachesWithEveryDoor(const TRecordedGame& game, const std::string& ending) {
+  const auto opened = [&game](std::string_view card) {
+    const auto found = game.Uses.find(Utf8(card));
+    return found == game.Uses.end() ? 0 : found->second[static_cast<std::size_t>(TCardUse::Opened)];
+  };
+  return game.End == ending && opened(kDoorCard) == kFinalStage + 1 && opened(kGateCard) == 1;
+}
+
+TEST(RecordedGamesTest, OneReachesTheOtherEndingThroughEveryDoor) {
+  const std::vector<TRecordedGame> games = RecordedEndings();
+  EXPECT_TRUE(std::any_of(games.begin(), games.end(),
+                          [](const TRecordedGame& game) { return ReachesWithEveryDoor(game, "other-ending"); }));
 }
 
 // The stages every card of which some recorded game should have used: those one of them walked
