@@ -50,9 +50,13 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         // Without the gem, four stones make 18 at most: the level-0 stone is the plan's first card.
         TPlanCase{"TakesTheGemToBeAtTheFirstDoor", 0, {{"Ｈ"_sj, 1}}, "0", true, {false}, true},
+        // The first stages are where a slot counts most: the stones of doors 4, 5 and 6 rather than
+        // the second door's, held from step 110.
+        TPlanCase{"LeavesTheSecondDoorsStone", 110, {{"石"_sj, 0}}, "5", true, {true}, false},
+        TPlanCase{"TakesTheFourthDoorsStone", 268, {{"石"_sj, 0}}, "4", true, {true}, true},
         TPlanCase{"LeftWithoutItTheEndingIsLost", 19, {{"攻"_sj, 1}, {"石"_sj, 5}}, nullptr, false, {false, false}, false},
         // At step 200 the gem and two stones of 5 in hand are kept rather than the stones of doors 4
-        // and 10: sure already, and the steps to come weigh less in hand.
+        // and 10: the steps a stone in hand is kept weigh half.
         TPlanCase{"KeepsTheThreeThatMakeTwenty",
                   200,
                   {{"珠"_sj, 1}, {"石"_sj, 5}, {"石"_sj, 4}, {"石"_sj, 5}},

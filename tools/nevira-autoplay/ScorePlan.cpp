@@ -19,6 +19,8 @@ namespace {
 constexpr std::int32_t kGemPoints = 10;
 // The last step where a plasma card is found: the job step of stage 10.
 constexpr std::int32_t kLastPlasmaStep = 1275;
+constexpr std::int32_t kEarlyStages = 4;
+constexpr std::int32_t kEarlyStepWeight = 10;
 
 enum class TSource { Held, Underfoot, Door };
 
@@ -34,11 +36,17 @@ std::int32_t StonePoints(std::int32_t level, std::int32_t step) {
   return step < kLastPlasmaStep ? kGemPoints : 0;
 }
 
+// The steps from step to the gate as a slot held over them weighs: in the first four stages, where
+// the hand is weakest and every slot counts, a step weighs ten.
+std::int32_t HeldWeight(std::int32_t step) {
+  const std::int32_t early = std::max(0, StageEnd(kEarlyStages) - std::max(step, 0));
+  return kEarlyStepWeight * early + kGateStep - std::max(step, StageEnd(kEarlyStages));
+}
+
 std::vector<TCandidate> Candidates(const TGameState& state) {
   std::vector<TCandidate> candidates;
-  // A stone in hand is sure, one behind a door still to be opened is not: the steps a sure one is
-  // held weigh less.
-  const std::int32_t fromHere = (kGateStep - state.Step) * 3 / 4;
+  // A stone in hand is kept unless much is won by leaving it: the steps it is held weigh half.
+  const std::int32_t fromHere = HeldWeight(state.Step) / 2;
   for (int slot = 0; slot < kHandSize; ++slot) {
     const TCard& card = state.Hand[static_cast<std::size_t>(slot)];
     if (!IsSet(card.Exists)) continue;
@@ -48,14 +56,15 @@ std::vector<TCandidate> Candidates(const TGameState& state) {
   }
   const TCard& underfoot = state.Current;
   const bool onStone = IsSet(underfoot.Exists) && RoleOf(underfoot) == TRole::Stone;
-  if (onStone) candidates.push_back({TSource::Underfoot, -1, StonePoints(underfoot.Level, state.Step), fromHere});
+  if (onStone)
+    candidates.push_back({TSource::Underfoot, -1, StonePoints(underfoot.Level, state.Step), HeldWeight(state.Step)});
   // The doors not yet opened: those ahead, and the one underfoot while it is still a door.
   const bool onDoor = IsSet(underfoot.Exists) && underfoot.Name.view() == kDoorCard;
   for (std::int32_t stage = state.Stage; stage <= kFinalStage; ++stage) {
     const std::int32_t door = StageEnd(stage);
     if (door < state.Step || (door == state.Step && !onDoor)) continue;
     const std::int32_t level = kDoorStoneLevels[static_cast<std::size_t>(stage)];
-    candidates.push_back({TSource::Door, -1, StonePoints(level, door), kGateStep - door});
+    candidates.push_back({TSource::Door, -1, StonePoints(level, door), HeldWeight(door)});
   }
   return candidates;
 }

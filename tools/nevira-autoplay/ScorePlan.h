@@ -1,7 +1,8 @@
 // The better ending's plan: which stones and gems to bring to the gate for its 20 points. Stones come
 // only from the doors, each on its own step, so the plan is made from those held now, the one on the
 // player's step, and those of the doors still to come; of the sets that reach 20 with few enough
-// slots at the gate, it takes the one held for the fewest steps, which leaves the hand free longest.
+// slots at the gate, it takes the one held for the fewest steps, which leaves the hand free longest;
+// a step of the first stages, where the hand is weakest, weighs more.
 #pragma once
 
 #include <array>
