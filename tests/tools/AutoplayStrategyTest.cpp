@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "Explorer.h"
 #include "Forecast.h"
 #include "Strategy.h"
 #include "support/RulesFixture.h"
@@ -116,6 +117,27 @@ TEST_F(RulesTest, AutoplayTakesACardItWantsAndOnlyThen) {
       EXPECT_EQ(TAction::TKind::Advance, action.Kind);
     }
   }
+}
+
+// The lookahead's varied lines give voz other cards now and then, never the stone the better
+// ending's plan keeps: such a line has lost the game's aim before it is tried.
+TEST_F(RulesTest, AutoplayVariesWithoutGivingAwayThePlannedStone) {
+  StandAt(120);
+  AddToHand(GameState.Hand, BuildCard("石"_sj, 0, GameState.RoadEnd));
+  for (int i = 0; i < 7; ++i) AddToHand(GameState.Hand, BuildCard(i % 2 == 0 ? "攻"_sj : "防"_sj, 1, GameState.RoadEnd));
+  RecalcPlayerBase();
+  GameState.Player.HP = 5;
+  const TStrategy strategy(TStrategyOptions{});
+  TExplorer explorer;
+  int bins = 0;
+  for (std::uint64_t seed = 1; seed <= 300; ++seed) {
+    explorer.Begin(seed, 1.0, 1000);
+    const TAction action = explorer.Vary(TAction::Advance(), strategy);
+    if (action.Kind != TAction::TKind::Bin) continue;
+    ++bins;
+    EXPECT_NE("石"_sj, GameState.Hand[action.Hand].Name.view()) << "seed " << seed;
+  }
+  EXPECT_GT(bins, 0) << "the varied lines gave voz nothing at all";
 }
 
 }  // namespace

@@ -370,6 +370,13 @@ const TScorePlan& TStrategy::ScorePlanNow() const {
   return scorePlan_;
 }
 
+bool TStrategy::KeptForScore(int hand) const {
+  const TRole role = Held(hand) ? RoleOf(HandCard(hand)) : TRole::None;
+  if (!options_.AimForScore || (role != TRole::Stone && role != TRole::Gem)) return false;
+  const TScorePlan& plan = ScorePlanNow();
+  return plan.Reachable && plan.Keep[static_cast<std::size_t>(hand)];
+}
+
 double TStrategy::ScoringWorth(const TCard& card, bool held) const {
   if (!options_.AimForScore) return 0.0;
   const TScorePlan& plan = ScorePlanNow();

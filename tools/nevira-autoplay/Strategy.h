@@ -52,6 +52,8 @@ class TStrategy {
   bool Allowed(const TAction& action) const;
   // What the hand is worth to the player now, in HP spared: how a line of play is judged.
   double HandWorth() const;
+  // The hand card is one the better ending's plan keeps.
+  bool KeptForScore(int hand) const;
 
  private:
   // The odds of the stage's steps, worked out once a stage.
