@@ -40,6 +40,7 @@ constexpr double kSaveWorth = 4.0;
 // without are worth little more than their points.
 constexpr double kKeptForScoreWorth = 60.0;
 constexpr double kSpareGemWorth = 30.0;
+constexpr double kSpareStoneWorth = 0.5;
 // A level-0 stone made a gem brings the plan ten points nearer.
 constexpr double kGemMadeWorth = 26.0;
 constexpr double kNewCardWorth = 8.0;
@@ -384,7 +385,8 @@ double TStrategy::ScoringWorth(const TCard& card, bool held) const {
                          : &card == &GameState.Current && plan.TakeUnderfoot;
   if (plan.Reachable && kept) return kKeptForScoreWorth;
   if (RoleOf(card) == TRole::Gem) return kSpareGemWorth;
-  return card.Level == 0 ? 4.0 : 3.0 + 2.0 * card.Level;
+  // A stone the plan can do without is held only where nothing better fits.
+  return plan.Reachable ? kSpareStoneWorth : card.Level == 0 ? 4.0 : 3.0 + 2.0 * card.Level;
 }
 
 std::int32_t TStrategy::AcidPrice() const {
