@@ -282,6 +282,8 @@ void TAutoPlayer::Finish(TOutcome outcome) {
 }
 
 void TAutoPlayer::Act() {
+  // An action waiting for its card belongs to the board it was decided on.
+  if (InTitle || InStory || Dead) pending_.reset();
   if (InTitle) {
     if (Lingers()) return;
     mouse_.Click(kTitle[0], kTitle[1]);

@@ -2,7 +2,7 @@
 // it. It fights when a fight can be won (with the boosts, potions, bombs and held enemies it has),
 // escapes when it cannot, takes the cards worth more than the least of its hand and gives that one
 // to voz, opens every door it can pay for, saves now and then, and, aiming for the better ending,
-// keeps the stones and turns the worthless one into a gem.
+// keeps the stones its plan for 20 points needs and turns the worthless one into a gem.
 #pragma once
 
 #include <cstdint>
