@@ -19,18 +19,23 @@ void HaloPass(TDrelBitmap& bitmap, const TDrelBitmap& mask, int x, int y, int ri
   const int bottom = std::min(y + bitmap.FontHeight + 2, height);
   const int left = std::max(x - 1, 0);
   const int end = std::min(right, width);
-  const int neighbours[4][2] = {{0, -1}, {0, 1}, {-1, 0}, {1, 0}};  // above, below, left, right
   for (int row = top; row < bottom; ++row) {
+    const TPixelRow maskRow = mask.Pixels[row];
+    const TPixelRow above = row > 0 ? mask.Pixels[row - 1] : nullptr;
+    const TPixelRow below = row + 1 < height ? mask.Pixels[row + 1] : nullptr;
+    const TPixelRow out = bitmap.Pixels[row];
     for (int column = left; column < end; ++column) {
-      if (SamePixel(mask.Pixels[row][column], PixelWhite)) continue;  // fully covered: as the canvas drew it
-      TPixel& p = bitmap.Pixels[row][column];
-      for (const auto& [dx, dy] : neighbours) {
-        int nx = column + dx;
-        int ny = row + dy;
-        if (nx < 0 || ny < 0 || nx >= width || ny >= height) continue;
-        if (SamePixel(mask.Pixels[ny][nx], PixelBlack)) continue;
+      if (SamePixel(maskRow[column], PixelWhite)) continue;  // fully covered: as the canvas drew it
+      // Each neighbour not black in the mask (above, below, left, right) draws the pixel a quarter
+      // of the way toward the font colour, one after another.
+      int toward = 0;
+      if (above != nullptr && !SamePixel(above[column], PixelBlack)) ++toward;
+      if (below != nullptr && !SamePixel(below[column], PixelBlack)) ++toward;
+      if (column > 0 && !SamePixel(maskRow[column - 1], PixelBlack)) ++toward;
+      if (column + 1 < width && !SamePixel(maskRow[column + 1], PixelBlack)) ++toward;
+      TPixel& p = out[column];
+      for (; toward > 0; --toward)
         p = {QuarterToward(p.Blue, f.Blue), QuarterToward(p.Green, f.Green), QuarterToward(p.Red, f.Red)};
-      }
     }
   }
 }
