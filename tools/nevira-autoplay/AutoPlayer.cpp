@@ -236,13 +236,7 @@ int TAutoPlayer::ChooseLinger() {
   fallbacks_->Reached(at, GameState.Stage);
   // The title's linger chooses the first stages' road, where a hand is weakest: it may try more.
   const int lingers = InTitle && search.TitleLingers > 0 ? search.TitleLingers : search.Lingers;
-  return Choose(
-             lingers, 1,
-             [at](int ticks) {
-               return TLineChoice{at, 0, 0.0, ticks};
-             },
-             true)
-      .Linger;
+  return Choose(lingers, 1, [at](int ticks) { return TLineChoice{at, 0, 0.0, ticks}; }, true).Linger;
 }
 
 bool TAutoPlayer::TrialOver() const {
@@ -274,6 +268,10 @@ double TAutoPlayer::LineValue() const {
   if (Dead || outcome_ == TOutcome::Died || goalLost_)
     return GameState.Step < trialSafeUntil_ ? -1e9 + 1e2 * GameState.Step : reached;
   return reached + GameState.Player.HP + strategy_.HandWorth();
+}
+
+TOutcome TAutoPlayer::EndingReached() {
+  return Score() >= kNeviraEndingScore ? TOutcome::BetterEnding : TOutcome::OtherEnding;
 }
 
 void TAutoPlayer::Finish(TOutcome outcome) {
@@ -316,7 +314,7 @@ void TAutoPlayer::ReadStory() {
     storyClicks_ = 0;
     lastStory_.clear();
     if (Cleared) {
-      Finish(Score() >= kNeviraEndingScore ? TOutcome::BetterEnding : TOutcome::OtherEnding);
+      Finish(EndingReached());
       return;
     }
     mouse_.Click((kCloseButtonRect.Left + kCloseButtonRect.Right) / 2,
@@ -416,7 +414,7 @@ void TAutoPlayer::PerformDirectly(const TAction& action) {
     // a linger could give.
     TakeStoryRequest();
   });
-  if (Cleared) Finish(Score() >= kNeviraEndingScore ? TOutcome::BetterEnding : TOutcome::OtherEnding);
+  if (Cleared) Finish(EndingReached());
 }
 
 void TAutoPlayer::Carry(const TAction& action, const std::function<void()>& press) {

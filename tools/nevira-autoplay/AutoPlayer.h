@@ -117,6 +117,8 @@ class TAutoPlayer {
   bool PointOnSlot(int slot, int& x, int& y) const;
   bool EmptyPoint(int& x, int& y) const;
   bool SaveHolds() const;
+  // The ending the gate taken leads to, by the score of the hand.
+  static TOutcome EndingReached();
   void Finish(TOutcome outcome);
   void TraceAction(const TAction& action) const;
 

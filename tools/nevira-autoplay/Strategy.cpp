@@ -381,9 +381,9 @@ bool TStrategy::KeptForScore(int hand) const {
 double TStrategy::ScoringWorth(const TCard& card, bool held) const {
   if (!options_.AimForScore) return 0.0;
   const TScorePlan& plan = ScorePlanNow();
-  const bool kept = held ? plan.Keep[static_cast<std::size_t>(&card - &GameState.Hand[0])]
-                         : &card == &GameState.Current && plan.TakeUnderfoot;
-  if (plan.Reachable && kept) return kKeptForScoreWorth;
+  const bool kept = held ? KeptForScore(static_cast<int>(&card - &GameState.Hand[0]))
+                         : plan.Reachable && &card == &GameState.Current && plan.TakeUnderfoot;
+  if (kept) return kKeptForScoreWorth;
   if (RoleOf(card) == TRole::Gem) return kSpareGemWorth;
   // A stone the plan can do without is held only where nothing better fits.
   return plan.Reachable ? kSpareStoneWorth : card.Level == 0 ? 4.0 : 3.0 + 2.0 * card.Level;
