@@ -36,6 +36,7 @@ struct TRecordedGame {
   std::string Name;
   std::string Start;  // "new" or "save"
   std::string End;    // "better-ending", "other-ending", "dead" or "playing"
+  std::string Doors;  // the stages whose doors the game as it ended opened on its way: "0,1,2"
   TCardUseCounts Uses;
   std::optional<std::string> Save;  // the save the game began from
   std::optional<TCheckpoint> Last;  // the final checkpoint
@@ -69,6 +70,7 @@ TRecordedGame ReadGame(const fs::path& replay, const fs::path& usesDir) {
   EXPECT_TRUE(std::getline(uses, summary)) << game.Name << ": its replay test left no uses";
   game.Start = Field(summary, "start");
   game.End = Field(summary, "end");
+  game.Doors = Field(summary, "doors");
   EXPECT_TRUE(AddCardUses(uses, game.Uses)) << game.Name << ": a damaged table of uses";
   return game;
 }
@@ -110,13 +112,17 @@ TEST(RecordedGamesTest, OneDiesAndOneResumesTheSaveAnotherLeft) {
   EXPECT_TRUE(resumed) << "a game that saves and ends, and another that resumes from its save";
 }
 
-// A recorded game that reaches the ending named, having opened all eleven doors on its way.
+// A recorded game that reaches the ending named, having opened all eleven doors on its way (a game
+// that died and went on from its save may have opened some of them twice).
 bool ReachesWithEveryDoor(const TRecordedGame& game, const std::string& ending) {
   const auto opened = [&game](std::string_view card) {
     const auto found = game.Uses.find(Utf8(card));
     return found == game.Uses.end() ? 0 : found->second[static_cast<std::size_t>(TCardUse::Opened)];
   };
-  return game.End == ending && opened(kDoorCard) == kFinalStage + 1 && opened(kGateCard) == 1;
+  std::string everyDoor = "0";
+  for (int stage = 1; stage <= kFinalStage; ++stage) everyDoor.append(",").append(std::to_string(stage));
+  return game.End == ending && game.Doors == everyDoor && opened(kDoorCard) >= kFinalStage + 1 &&
+         opened(kGateCard) == 1;
 }
 
 TEST(RecordedGamesTest, OneReachesTheOtherEndingThroughEveryDoor) {

@@ -3,7 +3,7 @@
 # game, plays a game and records it, once on the board alone and once lingering at the stories too;
 # each recording must be the game it told (the line held, the same step), hold every checkpoint
 # under the headless driver, and leave no scratch folder behind; the line kept and played again
-# must record the same game, byte for byte.
+# must record the same game, byte for byte, deaths and games resumed from the save included.
 set -u
 autoplay=$1 headless=$2 dat=$3
 work=$(mktemp -d) || exit 1
@@ -54,6 +54,9 @@ play steps
 # alike, or the road after it comes otherwise and the line drifts.
 play lingers --lingers 3 --copies 2
 grep -q 'story at step .* linger [1-9]' "$work/game/err.txt" || fail "lingers: no story was lingered over"
+# Going on from the save after each death: the line kept must die and resume alike.
+play retries --retries 2
+grep -q ' deaths=3 ' "$work/game/told.txt" || fail "retries: the game did not die and go on from its save twice"
 printf 'nevira-line 1 seed=9 commit=5 lingers=1 strategy=stones want=-\n12 7 0x1p-3\n' > "$work/damaged.line"
 (cd "$work/game" && "$autoplay" --line "$work/damaged.line" > damaged.txt 2>&1)
 [ $? -eq 1 ] && grep -q 'damaged choice on line 2' "$work/game/damaged.txt" || fail "a damaged line was not told"

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <climits>
 #include <cstring>
 #include <iterator>
 #include <memory>
@@ -70,16 +71,23 @@ struct TBefore {
   bool InStory;
 };
 
+// A player who goes on from the save after a death saves often, and holds on to what saves.
+TStrategyOptions StrategyOptionsFor(const TAutoplayOptions& options) {
+  constexpr int kSaveEveryWhenResumed = 15;
+  TStrategyOptions strategy = options.Strategy;
+  strategy.ResumesFromSave = options.Retries > 0;
+  if (strategy.ResumesFromSave) strategy.SaveEvery = std::min(strategy.SaveEvery, kSaveEveryWhenResumed);
+  return strategy;
+}
+
 }  // namespace
 
 TAutoPlayer::TAutoPlayer(const TAutoplayOptions& options, TPlayTally& tally)
-    : options_(options), strategy_(options.Strategy), tally_(tally), mouse_(tally) {}
+    : options_(options), strategy_(StrategyOptionsFor(options)), tally_(tally), mouse_(tally) {}
 
 void TAutoPlayer::SearchWith(TForkedTrials& trials, TFallbacks& fallbacks) {
   trials_ = &trials;
   fallbacks_ = &fallbacks;
-  // A line that dies is gone back on, never played from the save.
-  options_.Retries = 0;
 }
 
 void TAutoPlayer::Follow(const TLinePlan& line) { follow_ = &line; }
@@ -292,12 +300,18 @@ void TAutoPlayer::Act() {
     return;
   }
   if (Dead) {
-    if (deaths_ >= options_.Retries) {
+    // A line tried that dies is judged there, never played on from the save.
+    const bool inCopy = trials_ != nullptr && trials_->InCopy();
+    if (deaths_ >= options_.Retries || inCopy) {
       ++deaths_;
       Finish(TOutcome::Died);
       return;
     }
     ++deaths_;
+    // The game goes on from the save with a road drawn anew: the lines are looked at afresh from
+    // wherever it resumes, and the aim lost on the way to this death is not lost there.
+    commitEnd_ = INT32_MIN;
+    goalLost_ = false;
     // The click takes the board back to the title, whose click resumes the save or begins anew.
     int x = 0, y = 0;
     if (EmptyPoint(x, y)) mouse_.Click(x, y);

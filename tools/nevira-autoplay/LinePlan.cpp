@@ -3,6 +3,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <climits>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -28,7 +29,7 @@ bool KeyNumber(const std::string& word, const std::string& key, long long& value
 
 void WriteLinePlan(std::ostream& out, const TLineTerms& terms, const TLinePlan& line) {
   out << kLineFormat << " seed=" << terms.Seed << " commit=" << terms.Commit << " lingers=" << (terms.Lingers ? 1 : 0)
-      << " strategy=" << terms.Strategy << " want=" << terms.Wanted << '\n';
+      << " strategy=" << terms.Strategy << " want=" << terms.Wanted << " retries=" << terms.Retries << '\n';
   for (const TLineChoice& choice : line) {
     char rate[40];
     std::snprintf(rate, sizeof rate, "%a", choice.Rate);
@@ -40,18 +41,20 @@ std::optional<TLinePlan> ReadLinePlan(std::istream& in, TLineTerms& terms, std::
   std::string header;
   std::getline(in, header);
   std::istringstream words(header);
-  std::string format, version, seed, commit, lingers, strategy, wanted;
-  long long values[3] = {};
-  words >> format >> version >> seed >> commit >> lingers >> strategy >> wanted;
+  std::string format, version, seed, commit, lingers, strategy, wanted, retries, rest;
+  long long values[4] = {};
+  words >> format >> version >> seed >> commit >> lingers >> strategy >> wanted >> retries >> rest;
   if (format + " " + version != kLineFormat || !KeyNumber(seed, "seed", values[0]) ||
       !KeyNumber(commit, "commit", values[1]) || !KeyNumber(lingers, "lingers", values[2]) || values[0] < 0 ||
       values[0] > UINT32_MAX || values[1] <= 0 || values[1] > 1000 || !strategy.starts_with("strategy=") ||
-      !wanted.starts_with("want=")) {
+      !wanted.starts_with("want=") || !(retries.empty() || KeyNumber(retries, "retries", values[3])) ||
+      values[3] < 0 || values[3] > INT32_MAX || !rest.empty()) {
     error = "not a line of this format: " + header;
     return std::nullopt;
   }
   terms = {static_cast<std::uint32_t>(values[0]), static_cast<std::int32_t>(values[1]), values[2] != 0,
-           strategy.substr(std::string_view("strategy=").size()), wanted.substr(std::string_view("want=").size())};
+           strategy.substr(std::string_view("strategy=").size()), wanted.substr(std::string_view("want=").size()),
+           static_cast<int>(values[3])};
   TLinePlan line;
   int number = 1;
   for (std::string text; std::getline(in, text);) {

@@ -21,18 +21,19 @@ struct TLineChoice {
 using TLinePlan = std::vector<TLineChoice>;
 
 // What a line was chosen under, which playing it again must share: the game's seed, the steps each
-// choice on the board spans, whether the stories were lingered over, the strategy's name and the
-// cards it wanted ("-" for none).
+// choice on the board spans, whether the stories were lingered over, the strategy's name, the cards
+// it wanted ("-" for none) and the deaths played on from the save.
 struct TLineTerms {
   std::uint32_t Seed = 0;
   std::int32_t Commit = 0;
   bool Lingers = false;
   std::string Strategy;
   std::string Wanted = "-";
+  int Retries = 0;
 };
 
 // The line as text: a header line with its terms, then one choice a line, "step seed rate linger",
-// the rate written exactly. Found once, a line can be played again, to either ending.
+// the rate written exactly. A header without retries, as lines were kept before them, has none. Found once, a line can be played again, to either ending.
 void WriteLinePlan(std::ostream& out, const TLineTerms& terms, const TLinePlan& line);
 // Reads such a text; nothing, and why in error, when it is not one.
 std::optional<TLinePlan> ReadLinePlan(std::istream& in, TLineTerms& terms, std::string& error);

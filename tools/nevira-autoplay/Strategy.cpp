@@ -36,6 +36,8 @@ constexpr std::int32_t kLastStage = 10;
 // Acid halves HP, and no potion is found where it lies: the coins that take it off the road are dear.
 constexpr double kAcidMoneyWorth = 25.0;
 constexpr double kSaveWorth = 4.0;
+// Where a death is played on from the save, the save is all the progress that lasts.
+constexpr double kResumedSaveWorth = 25.0;
 // The stones and gems the better ending is planned with are kept whatever comes; those it can do
 // without are worth little more than their points.
 constexpr double kKeptForScoreWorth = 60.0;
@@ -316,7 +318,7 @@ double TStrategy::OwnWorth(const TCard& card) const {
       return Holds(TRole::Merchant) || Holds(TRole::Librarian) ? 10.0 : 0.5;
     // A save to go back to is worth a good deal to a player who may fall.
     case TRole::Save:
-      return kSaveWorth + n;
+      return SaveWorth() + n;
     case TRole::Heart:
       return HeldWorth(card.Bonus, held) + 2.0;
     case TRole::Samurai:
@@ -325,10 +327,11 @@ double TStrategy::OwnWorth(const TCard& card) const {
       return HeldWorth(card.Bonus, held) + 2.0 + (HoldsSword() || (options_.Curious && !triedSword_) ? 8.0 : 0.0);
     case TRole::Merchant:
       return HeldWorth(card.Bonus, held) + 4.0;
+    // The two jobs save as often as the player likes.
     case TRole::Librarian:
-      return HeldWorth(card.Bonus, held) + 5.0;
+      return HeldWorth(card.Bonus, held) + 1.0 + SaveWorth();
     case TRole::Mathematician:
-      return HeldWorth(card.Bonus, held) + 8.0;
+      return HeldWorth(card.Bonus, held) + 4.0 + SaveWorth();
     case TRole::Ninja:
       return HeldWorth(card.Bonus, held) + 6.0;
     case TRole::Door:
@@ -525,6 +528,19 @@ int TStrategy::UpgradeTarget(double& gain) const {
   return target;
 }
 
+bool TStrategy::LivesPastTheRoadInSight() const {
+  TFighter bare = FighterOf(Player());
+  bare.Attack -= Player().Boost.Attack;
+  bare.Defense -= Player().Boost.Defense;
+  std::int32_t cost = 0;
+  for (const TCard& card : GameState.Road) {
+    if (IsSet(card.Exists) && card.Kind == kKindThreat) cost += DamageTaken(bare, FighterOf(card.Foe));
+  }
+  return cost < Player().HP;
+}
+
+double TStrategy::SaveWorth() const { return options_.ResumesFromSave ? kResumedSaveWorth : kSaveWorth; }
+
 bool TStrategy::SaveDue() const { return GameState.Step - std::int64_t{lastSaveStep_} >= options_.SaveEvery; }
 
 bool TStrategy::LeapPassesNoDoor(const TCard& leap) const {
@@ -687,7 +703,7 @@ TAction TStrategy::Housekeeping() {
     const int maker = firstHeld([](const TCard& c) { return RoleOf(c) == TRole::Spring || RoleOf(c) == TRole::Ninja; });
     if (maker >= 0) return TAction::Use(maker);
   }
-  if (SaveDue()) {
+  if (SaveDue() && (!options_.ResumesFromSave || LivesPastTheRoadInSight())) {
     const int saver = firstHeld([hp, hpMax](const TCard& c) {
       const TRole role = RoleOf(c);
       // A save is worth resuming only when the player is in good shape.

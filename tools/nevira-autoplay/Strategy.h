@@ -36,6 +36,8 @@ struct TStrategyOptions {
   std::set<std::string> Wanted;
   bool OtherEnding = false;  // at the gate, give voz stones until the score is below the better ending's
   int SaveEvery = 25;       // steps between saves, when a card that saves is at hand
+  // After a death the game goes on from the save: the cards that save are worth much more.
+  bool ResumesFromSave = false;
 };
 
 class TStrategy {
@@ -108,6 +110,12 @@ class TStrategy {
   std::int32_t MoneyAtHand() const;
   // The hand card that voz should upgrade, and what it gains; -1 when none is worth it.
   int UpgradeTarget(double& gain) const;
+  // What a save to go back to is worth to the player.
+  double SaveWorth() const;
+  // The fights drawn on the road ahead cost less than the HP the player has, with the hand as it is:
+  // a save made here is not one every game resumed from it loses. (The road in sight is saved with
+  // the game; only the road after it is drawn anew.)
+  bool LivesPastTheRoadInSight() const;
   bool SaveDue() const;
   bool LeapPassesNoDoor(const TCard& leap) const;
   // The leap does not land on an enemy.

@@ -239,6 +239,7 @@ int PlayKeptLine(TOptions& options) {
   options.seed = terms.Seed;
   options.play.Search.Commit = terms.Commit;
   options.play.Search.Lingers = terms.Lingers ? 1 : 0;
+  options.play.Retries = terms.Retries;
   return PlayGame(options, [&](TAutoPlayer& player) { player.Follow(*line); });
 }
 
@@ -279,7 +280,10 @@ int main(int argc, char** argv) {
   }
   if (options->saveLine) {
     std::ofstream out(*options->saveLine, std::ios::binary);
-    WriteLinePlan(out, {*options->seed, search.Commit, search.Lingers > 0, options->strategy, options->wanted}, *line);
+    WriteLinePlan(out,
+                  {*options->seed, search.Commit, search.Lingers > 0, options->strategy, options->wanted,
+                   options->play.Retries},
+                  *line);
     if (!out.flush()) {
       std::cerr << "nevira-autoplay: cannot write the line to " << *options->saveLine << '\n';
       return 1;

@@ -1,6 +1,8 @@
 #include "HeadlessRun.h"
 
+#include <cstdint>
 #include <fstream>
+#include <set>
 
 #include "PlayTally.h"
 #include "engine/DrelTimer.h"
@@ -24,10 +26,14 @@ const char* GameEnd() {
   return Dead ? "dead" : "playing";
 }
 
-// "game start=new|save end=... score=S step=N", then the table of card uses.
+// "game start=new|save end=... score=S step=N doors=0,1,...", the doors by their stages ("-" for
+// none), then the table of card uses.
 void WriteUses(const TPlayTally& tally, bool fromSave, std::ostream& out) {
   out << "game start=" << (fromSave ? "save" : "new") << " end=" << GameEnd() << " score=" << Score()
-      << " step=" << GameState.Step << '\n';
+      << " step=" << GameState.Step << " doors=";
+  const std::set<std::int32_t>& doors = tally.DoorsOnTheWay();
+  for (auto door = doors.begin(); door != doors.end(); ++door) out << (door == doors.begin() ? "" : ",") << *door;
+  out << (doors.empty() ? "-" : "") << '\n';
   WriteCardUses(out, tally.Counts());
 }
 

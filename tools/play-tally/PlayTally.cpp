@@ -1,9 +1,13 @@
 #include "PlayTally.h"
 
+#include <sys/stat.h>
+
 #include <cstring>
 #include <sstream>
 
 #include "cards/CardRecord.h"
+#include "engine/DrelSaveLoad.h"
+#include "engine/Result.h"
 #include "engine/ShiftJis.h"
 #include "game/BoardPlaces.h"
 #include "view/BoardState.h"
@@ -30,18 +34,53 @@ TPlayTally::TSnapshot TPlayTally::Take() {
   std::memcpy(&snapshot.State, &GameState, sizeof GameState);
   snapshot.InBattle = InBattle;
   snapshot.Cleared = Cleared;
+  snapshot.Title = InTitle;
   snapshot.Board = !InTitle && !InStory;
   snapshot.HoverSlot = SlotIndexOf(HoverCard);
   snapshot.DragSlot = SlotIndexOf(DragCard);
   return snapshot;
 }
 
-void TPlayTally::BeforeEvent() { before_ = Take(); }
+void TPlayTally::BeforeEvent() {
+  before_ = Take();
+  // The title may give way to the board on a tick between events.
+  if (wasTitle_ && !before_->Title) LeftTitle();
+  wasTitle_ = before_->Title;
+}
+
+void TPlayTally::LeftTitle() {
+  // The title resumes the save when there is one: if it is still the last this session wrote, the
+  // game goes on with the doors it had then.
+  doors_.clear();
+  if (saved_ == nullptr) return;
+  auto there = std::make_unique<TGameState>();
+  std::string result;
+  TDrelSaveLoad::LoadBlock(there.get(), sizeof *there, result);
+  if (Succeeded(result) && std::memcmp(there.get(), &saved_->State, sizeof *there) == 0) doors_ = saved_->Doors;
+}
+
+void TPlayTally::NoteSave() {
+  // A save is written beside the old one and renamed over it: a new file each time.
+  struct stat file {};
+  if (stat("save.dat", &file) != 0) return;
+  const std::array<std::int64_t, 3> identity = {static_cast<std::int64_t>(file.st_ino), file.st_mtim.tv_sec,
+                                                file.st_mtim.tv_nsec};
+  if (identity == saveIdentity_) return;
+  saveIdentity_ = identity;
+  auto saved = std::make_unique<TSaved>();
+  std::string result;
+  TDrelSaveLoad::LoadBlock(&saved->State, sizeof saved->State, result);
+  if (!Succeeded(result) || std::memcmp(&saved->State, &GameState, sizeof GameState) != 0) return;
+  saved->Doors = doors_;
+  saved_ = std::move(saved);
+}
 
 void TPlayTally::AfterEvent(bool doubleClick) {
+  const TSnapshot now = Take();
+  if (wasTitle_ && !now.Title) LeftTitle();
+  wasTitle_ = now.Title;
   if (!before_ || !before_->Board) return;
   const TSnapshot& was = *before_;
-  const TSnapshot now = Take();
   const TCard& wasCurrent = was.State.Current;
   const TCard& nowCurrent = now.State.Current;
   const int handChange = HandCount(now.State) - HandCount(was.State);
@@ -50,8 +89,10 @@ void TPlayTally::AfterEvent(bool doubleClick) {
   if (!was.Cleared && now.Cleared) Add(NameOf(wasCurrent), TCardUse::Opened);
   // A door turns into its stone where it lies.
   if (sameStep && IsSet(wasCurrent.Exists) && wasCurrent.Kind == kKindStory && !now.Cleared &&
-      nowCurrent.Name.view() != wasCurrent.Name.view())
+      nowCurrent.Name.view() != wasCurrent.Name.view()) {
     Add(NameOf(wasCurrent), TCardUse::Opened);
+    doors_.insert(was.State.Stage);
+  }
   if (sameStep && IsSet(wasCurrent.Exists) && !IsSet(nowCurrent.Exists)) {
     if (handChange == 1)
       Add(NameOf(wasCurrent), TCardUse::Taken);
@@ -64,8 +105,10 @@ void TPlayTally::AfterEvent(bool doubleClick) {
     Add(NameOf(wasCurrent), TCardUse::Beaten);
 
   const bool changed = std::memcmp(&was.State, &now.State, sizeof was.State) != 0 || was.InBattle != now.InBattle;
-  if (doubleClick && IsHandSlotIndex(was.HoverSlot) && changed)
+  if (doubleClick && IsHandSlotIndex(was.HoverSlot) && changed) {
     Add(NameOf(was.State.Hand[was.HoverSlot - kFirstHandSlot]), TCardUse::Used);
+    NoteSave();
+  }
   // A release on voz: the dragged card is gone, or has risen a level while voz was plasma.
   if (!doubleClick && IsHandSlotIndex(was.DragSlot)) {
     const TCard& dragged = was.State.Hand[was.DragSlot - kFirstHandSlot];

@@ -5,10 +5,13 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <istream>
 #include <map>
+#include <memory>
 #include <optional>
 #include <ostream>
+#include <set>
 #include <string>
 
 #include "game/GameState.h"
@@ -29,21 +32,38 @@ class TPlayTally final : public TInputWatcher {
 
   const TCardUseCounts& Counts() const { return counts_; }
   int Count(TCardUse use) const;
+  // The stages whose doors the game as it stands opened on its way: a game resumed from a save this
+  // session wrote has opened those the game had when it saved. A save from before the session adds
+  // none.
+  const std::set<std::int32_t>& DoorsOnTheWay() const { return doors_; }
 
  private:
   struct TSnapshot {
     TGameState State;
     bool InBattle = false;
     bool Cleared = false;
+    bool Title = false;
     bool Board = false;     // the main board was on show, not the title or the story
     int HoverSlot = -1;     // the slot of the card under the mouse, or -1
     int DragSlot = -1;      // the slot of the dragged card, or -1
   };
   static TSnapshot Take();
   void Add(const std::string& name, TCardUse use);
+  // The title was left for the board: a new game, or one resumed from the save.
+  void LeftTitle();
+  // A card was used: if it saved the game, the doors on the way are those of the save.
+  void NoteSave();
 
   std::optional<TSnapshot> before_;
+  bool wasTitle_ = true;  // the title was on show after the last event
   TCardUseCounts counts_;
+  std::set<std::int32_t> doors_;
+  struct TSaved {
+    TGameState State;
+    std::set<std::int32_t> Doors;
+  };
+  std::unique_ptr<TSaved> saved_;  // the last save this session wrote
+  std::array<std::int64_t, 3> saveIdentity_{};  // the save file's inode and time when last read
 };
 
 // The table as text, one card a line in UTF-8 after a header line:
