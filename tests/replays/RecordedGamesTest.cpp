@@ -1,9 +1,9 @@
-// The recorded games together: one dies, one saves and ends and another resumes from that save, and
-// between them they use every card the road gives in the stages they play through. Beside them, in
-// endings/, whole games looked for to reach an ending: one reaches the other ending through every
-// door. Each replay's own
-// test (Replay.<name>) has played it back, every checkpoint held, and left what the game came to and
-// what its player did with each card in the uses folder.
+// The recorded games together: one dies, one saves and ends and another resumes from that save.
+// Beside them, in endings/, whole games looked for to reach an ending: one reaches the other ending
+// through every door. Between them all they use every card the road gives in the stages they play
+// through, but the two named below. Each replay's own test (Replay.<name>) has played it back, every
+// checkpoint held, and left what the game came to and what its player did with each card in the uses
+// folder.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -153,10 +153,18 @@ std::set<std::string> CardsOfStagesUpTo(int lastStage) {
   return cards;
 }
 
+// Cards the road gives that no recorded game has used yet: the ninja's job, on the eighth stage's job
+// steps at four coins and only to a player with no other job, and the ninth stage's sword, which
+// only a samurai may take, a job given only in the second stage. A game that uses one must strike it
+// from here.
+const std::set<std::string> kNotYetUsed = {"忍", "菊"};
+
 TEST(RecordedGamesTest, TogetherUseEveryCardOfTheStagesTheyWalkThrough) {
   TCardUseCounts all;
   int lastStage = -1;
-  for (const TRecordedGame& game : RecordedGames()) {
+  std::vector<TRecordedGame> games = RecordedGames();
+  for (TRecordedGame& ending : RecordedEndings()) games.push_back(std::move(ending));
+  for (const TRecordedGame& game : games) {
     for (const auto& [name, uses] : game.Uses) {
       for (std::size_t i = 0; i < uses.size(); ++i) all[name][i] += uses[i];
     }
@@ -173,7 +181,10 @@ TEST(RecordedGamesTest, TogetherUseEveryCardOfTheStagesTheyWalkThrough) {
   std::string neverOnTheRoad;
   for (std::string_view sjis : CatalogueNames()) {
     const std::string name = Utf8(sjis);
-    const char* mark = road.count(name) == 0 ? " (*) " : due.count(name) == 0 ? " (-) " : "     ";
+    const char* mark = road.count(name) == 0      ? " (*) "
+                       : due.count(name) == 0       ? " (-) "
+                       : kNotYetUsed.count(name) != 0 ? " (!) "
+                                                      : "     ";
     table << name << mark;
     int total = 0;
     for (int count : all[name]) {
@@ -182,11 +193,16 @@ TEST(RecordedGamesTest, TogetherUseEveryCardOfTheStagesTheyWalkThrough) {
     }
     table << '\n';
     if (road.count(name) == 0) neverOnTheRoad += " " + name;
+    if (kNotYetUsed.count(name) != 0) {
+      EXPECT_TRUE(due.count(name) != 0 && total == 0) << name << " is used, or not due: strike it from the list";
+      continue;
+    }
     EXPECT_TRUE(due.count(name) == 0 || total > 0)
         << name << " is on the road of stages 0 to " << lastStage << " but no recorded game used it";
   }
-  table << "(*) never on the road:" << neverOnTheRoad << "\n(-) only in stages after " << lastStage
-        << ", which no recorded game walks through\n";
+  table << "(*) never on the road:" << neverOnTheRoad << "\n(!) not yet used by any recorded game\n";
+  if (lastStage < kFinalStage)
+    table << "(-) only in stages after " << lastStage << ", which no recorded game walks through\n";
   std::cout << table.str();
 }
 
