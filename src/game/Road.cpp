@@ -78,8 +78,9 @@ void PlaceRandomCard(TCardList list, TCard& slot) {
   if (HasMoneyJob() && slot.Name == "銭"_sj) SetCardLevel(slot, slot.Level + 1);
 }
 
-bool IsJobStep() {
-  const std::int32_t step = GameState.RoadEnd;
+bool IsJobStep() { return IsJobStepAt(GameState.RoadEnd); }
+
+bool IsJobStepAt(std::int32_t step) {
   if (step % 10 != 5) return false;
   const std::int32_t p = step / 10;
   if (p <= 1) return false;

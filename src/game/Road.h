@@ -16,3 +16,5 @@ void FillRoadSlot(TCard& slot, std::int32_t step);
 void PlaceRandomCard(TCardList list, TCard& slot);
 // Whether RoadEnd is a job step: 10p + 5 for a prime p.
 bool IsJobStep();
+// Whether step is one.
+bool IsJobStepAt(std::int32_t step);

@@ -119,15 +119,54 @@ TEST_F(RulesTest, AutoplayTakesACardItWantsAndOnlyThen) {
   }
 }
 
-// The lookahead's varied lines give voz other cards now and then, never the stone the better
-// ending's plan keeps: such a line has lost the game's aim before it is tried.
-TEST_F(RulesTest, AutoplayVariesWithoutGivingAwayThePlannedStone) {
+// Coins are gathered before the job steps of a stage whose job list holds a card wanted: at the
+// eighth stage, where the ninja's job costs four, a coin buys a card before the job steps only
+// when the ninja is not wanted.
+TEST_F(RulesTest, AutoplayKeepsCoinsForAWantedJobToCome) {
+  for (const bool wanted : {false, true}) {
+    GameState = TGameState{};
+    StandAt(650);
+    // The hand of a game that got this far.
+    for (int i = 0; i < 2; ++i) AddToHand(GameState.Hand, BuildCard("銭"_sj, 1, GameState.RoadEnd));
+    for (int i = 0; i < 2; ++i) AddToHand(GameState.Hand, BuildCard("活"_sj, 6, GameState.RoadEnd));
+    for (int i = 0; i < 3; ++i) AddToHand(GameState.Hand, BuildCard("流"_sj, 2, GameState.RoadEnd));
+    AddToHand(GameState.Hand, BuildCard("攻"_sj, 3, GameState.RoadEnd));
+    RecalcPlayerBase();
+    GameState.Player.HP = GameState.Player.Base.HPMax;
+    GameState.Current = BuildCard("活"_sj, 6, GameState.RoadEnd);
+
+    TStrategyOptions options;
+    if (wanted) options.Wanted.insert(std::string("忍"_sj));
+    TStrategy strategy(options);
+    const TAction action = strategy.Decide(TBattleClock{});
+    const bool spendsACoin = action.Kind == TAction::TKind::Use && GameState.Hand[action.Hand].Name.view() == "銭"_sj;
+    EXPECT_EQ(!wanted, spendsACoin) << (wanted ? "wanted" : "not wanted");
+  }
+}
+
+// The lookahead's varied lines give voz other cards now and then, never what the game is played for:
+// the stone the better ending's plan keeps, or the samurai's job while a sword for it is wanted.
+struct TKeptCase {
+  const char* Name;
+  const char* Kept;  // the card held among attack and defense cards
+  std::int32_t Level;
+  const char* Wanted;  // a card wanted, or nullptr
+};
+
+void PrintTo(const TKeptCase& kept, std::ostream* out) { *out << kept.Name; }
+
+class AutoplayVariedLinesTest : public RulesTest, public ::testing::WithParamInterface<TKeptCase> {};
+
+TEST_P(AutoplayVariedLinesTest, NeverGiveAwayWhatTheGameIsPlayedFor) {
+  const TKeptCase& kept = GetParam();
   StandAt(120);
-  AddToHand(GameState.Hand, BuildCard("石"_sj, 0, GameState.RoadEnd));
+  AddToHand(GameState.Hand, BuildCard(kept.Kept, kept.Level, GameState.RoadEnd));
   for (int i = 0; i < 7; ++i) AddToHand(GameState.Hand, BuildCard(i % 2 == 0 ? "攻"_sj : "防"_sj, 1, GameState.RoadEnd));
   RecalcPlayerBase();
   GameState.Player.HP = 5;
-  const TStrategy strategy(TStrategyOptions{});
+  TStrategyOptions options;
+  if (kept.Wanted != nullptr) options.Wanted.insert(kept.Wanted);
+  const TStrategy strategy(options);
   TExplorer explorer;
   int bins = 0;
   for (std::uint64_t seed = 1; seed <= 300; ++seed) {
@@ -135,9 +174,14 @@ TEST_F(RulesTest, AutoplayVariesWithoutGivingAwayThePlannedStone) {
     const TAction action = explorer.Vary(TAction::Advance(), strategy);
     if (action.Kind != TAction::TKind::Bin) continue;
     ++bins;
-    EXPECT_NE("石"_sj, GameState.Hand[action.Hand].Name.view()) << "seed " << seed;
+    EXPECT_NE(std::string_view(kept.Kept), GameState.Hand[action.Hand].Name.view()) << "seed " << seed;
   }
   EXPECT_GT(bins, 0) << "the varied lines gave voz nothing at all";
 }
+
+INSTANTIATE_TEST_SUITE_P(Kept, AutoplayVariedLinesTest,
+                         ::testing::Values(TKeptCase{"ThePlannedStone", "石"_sj, 0, nullptr},
+                                           TKeptCase{"TheSamuraiForAWantedSword", "侍"_sj, 1, "菊"_sj}),
+                         [](const ::testing::TestParamInfo<TKeptCase>& test) { return std::string(test.param.Name); });
 
 }  // namespace

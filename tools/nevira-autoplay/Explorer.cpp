@@ -45,8 +45,8 @@ TAction TExplorer::Vary(const TAction& planned, const TStrategy& strategy) {
     const TCard& card = GameState.Hand[i];
     if (!IsSet(card.Exists)) continue;
     if (UsefulToTry(card)) offer(moves, TAction::Use(i));
-    // A stone the better ending's plan keeps is not given away: that line would end the aim.
-    if (!strategy.KeptForScore(i)) offer(bins, TAction::Bin(i));
+    // A line that gives away what the game is played for has lost its aim before it is tried.
+    if (!strategy.NeverGivenAway(i)) offer(bins, TAction::Bin(i));
   }
   const bool bin = !bins.empty() && (moves.empty() || chance(choices_) < kBinShare);
   const std::vector<TAction>& from = bin ? bins : moves;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <string_view>
 #include <vector>
 
 #include "CardRoles.h"
@@ -10,8 +11,11 @@
 #include "cards/CardCatalogue.h"
 #include "cards/CardOperations.h"
 #include "cards/Character.h"
+#include "game/CardEntry.h"
 #include "game/GameState.h"
 #include "game/Player.h"
+#include "game/Road.h"
+#include "game/StageLists.h"
 #include "game/StageTexts.h"
 #include "game/Stages.h"
 
@@ -302,8 +306,8 @@ double TStrategy::OwnWorth(const TCard& card) const {
       const double forTheAcid = std::clamp(AcidPrice() - others, 0, card.Level);
       const double spent = kDoorMoneyWorth * forTheDoor + kAcidMoneyWorth * forTheAcid +
                            kMoneyWorth * std::max(0.0, n - forTheDoor - forTheAcid);
-      // A card wanted in sight is paid for by as many coins as it costs.
-      const double forTheWanted = std::clamp(WantedPriceInSight() - others, 0, card.Level);
+      // A card wanted that may come soon is paid for by as many coins as it costs.
+      const double forTheWanted = std::clamp(WantedPriceComing() - others, 0, card.Level);
       const double worth = spent + kWantedWorth / 2 * forTheWanted;
       // Without money at hand, a coin is what buys the better card in sight.
       return others == 0 ? std::max(worth, BuysInSight(card.Level)) : worth;
@@ -399,6 +403,10 @@ std::int32_t TStrategy::AcidPrice() const {
   return 0;
 }
 
+bool TStrategy::NeverGivenAway(int hand) const {
+  return KeptForScore(hand) || (Held(hand) && RoleOf(HandCard(hand)) == TRole::Samurai && WantsASword());
+}
+
 bool TStrategy::WantsASword() const {
   for (const std::string& name : options_.Wanted) {
     if (tried_.count(name) == 0 && BuildCard(name, 1, GameState.RoadEnd).Kind == kKindSword) return true;
@@ -406,12 +414,24 @@ bool TStrategy::WantsASword() const {
   return false;
 }
 
-std::int32_t TStrategy::WantedPriceInSight() const {
+std::int32_t TStrategy::WantedPriceComing() const {
+  if (options_.Wanted.empty()) return 0;
   std::int32_t price = 0;
-  for (const TCard& card : GameState.Road) {
+  auto consider = [&](const TCard& card) {
     const std::string name(card.Name.view());
     if (IsSet(card.Exists) && options_.Wanted.count(name) != 0 && tried_.count(name) == 0)
       price = std::max(price, card.Price);
+  };
+  for (const TCard& card : GameState.Road) consider(card);
+  // A job step of this stage past the road in sight may give any card of the stage's job list.
+  bool jobStepAhead = false;
+  for (std::int32_t step = GameState.RoadEnd + 1; step < StageEnd(GameState.Stage); ++step)
+    jobStepAhead = jobStepAhead || IsJobStepAt(step);
+  if (jobStepAhead) {
+    for (std::string_view spec : JobList(GameState.Stage)) {
+      const TCardSpec job = ParseCardSpec(spec);
+      consider(BuildCard(job.Name, job.Level, GameState.RoadEnd));
+    }
   }
   return price;
 }
@@ -821,7 +841,7 @@ TAction TStrategy::DecideCurrent() {
     // One job at a time: a better one takes the old one's place.
     for (int i = 0; i < kHandSize; ++i) {
       if (Held(i) && HandCard(i).Kind == kKindJob && Worth(HandCard(i)) + 2.0 < worth && !HoldsSword() &&
-          Allowed(TAction::Bin(i)))
+          !NeverGivenAway(i) && Allowed(TAction::Bin(i)))
         return TAction::Bin(i);
     }
     return TAction::Advance();

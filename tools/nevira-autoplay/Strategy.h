@@ -56,6 +56,9 @@ class TStrategy {
   double HandWorth() const;
   // The hand card is one the better ending's plan keeps.
   bool KeptForScore(int hand) const;
+  // The hand card is never given away: a stone the better ending's plan keeps, or the samurai's job
+  // while a sword only a samurai may take is wanted and not yet taken.
+  bool NeverGivenAway(int hand) const;
 
  private:
   // The odds of the stage's steps, worked out once a stage.
@@ -96,8 +99,10 @@ class TStrategy {
   std::int32_t AcidPrice() const;
   // A card only a samurai may take is wanted and not yet taken.
   bool WantsASword() const;
-  // The price of the dearest card wanted and not yet used that lies in sight on the road; 0 if none.
-  std::int32_t WantedPriceInSight() const;
+  // The price of the dearest card wanted and not yet used that the road may give soon: one in sight,
+  // or one of this stage's job list while a job step of the stage is still to be drawn; 0 if none.
+  // Coins for it are gathered beforehand.
+  std::int32_t WantedPriceComing() const;
   // What money can buy in sight on the road, over the least held card, when none is at hand.
   double BuysInSight(std::int32_t money) const;
   // The hand card worth least, or -1 with an empty hand.
