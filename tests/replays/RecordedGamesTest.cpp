@@ -1,7 +1,8 @@
 // The recorded games together: one dies, one saves and ends and another resumes from that save.
 // Beside them, in endings/, whole games looked for to reach an ending: one reaches the other ending
-// through every door. Between them all they use every card the road gives in the stages they play
-// through, but the two named below. Each replay's own test (Replay.<name>) has played it back, every
+// through every door, and another takes the ninth stage's sword as the samurai it kept from the second.
+// Between them all they use every card the road gives in the stages they play through, but the one
+// named below. Each replay's own test (Replay.<name>) has played it back, every
 // checkpoint held, and left what the game came to and what its player did with each card in the uses
 // folder.
 #include <gtest/gtest.h>
@@ -154,10 +155,9 @@ std::set<std::string> CardsOfStagesUpTo(int lastStage) {
 }
 
 // Cards the road gives that no recorded game has used yet: the ninja's job, on the eighth stage's job
-// steps at four coins and only to a player with no other job, and the ninth stage's sword, which
-// only a samurai may take, a job given only in the second stage. A game that uses one must strike it
-// from here.
-const std::set<std::string> kNotYetUsed = {"忍", "菊"};
+// steps at four coins (four coin cards in a hand of eight) and only to a player with no other job. A
+// game that uses one must strike it from here.
+const std::set<std::string> kNotYetUsed = {"忍"};
 
 TEST(RecordedGamesTest, TogetherUseEveryCardOfTheStagesTheyWalkThrough) {
   TCardUseCounts all;

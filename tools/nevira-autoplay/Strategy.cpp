@@ -308,7 +308,7 @@ double TStrategy::OwnWorth(const TCard& card) const {
                            kMoneyWorth * std::max(0.0, n - forTheDoor - forTheAcid);
       // A card wanted that may come soon is paid for by as many coins as it costs.
       const double forTheWanted = std::clamp(WantedPriceComing() - others, 0, card.Level);
-      const double worth = spent + kWantedWorth / 2 * forTheWanted;
+      const double worth = spent + kWantedWorth * forTheWanted;
       // Without money at hand, a coin is what buys the better card in sight.
       return others == 0 ? std::max(worth, BuysInSight(card.Level)) : worth;
     }
