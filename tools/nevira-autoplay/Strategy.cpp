@@ -306,9 +306,11 @@ double TStrategy::OwnWorth(const TCard& card) const {
       const double forTheAcid = std::clamp(AcidPrice() - others, 0, card.Level);
       const double spent = kDoorMoneyWorth * forTheDoor + kAcidMoneyWorth * forTheAcid +
                            kMoneyWorth * std::max(0.0, n - forTheDoor - forTheAcid);
-      // A card wanted that may come soon is paid for by as many coins as it costs.
-      const double forTheWanted = std::clamp(WantedPriceComing() - others, 0, card.Level);
-      const double worth = spent + kWantedWorth * forTheWanted;
+      // A card wanted that may come soon is paid for by as many coins as it costs, each missing one
+      // worth the card: a coin short, it is not bought at all.
+      const TWantedComing wanted = WantedComing();
+      const double forTheWanted = std::clamp(wanted.Price - others, 0, card.Level);
+      const double worth = spent + std::max(kWantedWorth, wanted.Worth) * forTheWanted;
       // Without money at hand, a coin is what buys the better card in sight.
       return others == 0 ? std::max(worth, BuysInSight(card.Level)) : worth;
     }
@@ -414,13 +416,15 @@ bool TStrategy::WantsASword() const {
   return false;
 }
 
-std::int32_t TStrategy::WantedPriceComing() const {
-  if (options_.Wanted.empty()) return 0;
-  std::int32_t price = 0;
+TStrategy::TWantedComing TStrategy::WantedComing() const {
+  TWantedComing wanted;
+  if (options_.Wanted.empty()) return wanted;
+  // Money itself is left out: its worth is what is asked here.
   auto consider = [&](const TCard& card) {
     const std::string name(card.Name.view());
-    if (IsSet(card.Exists) && options_.Wanted.count(name) != 0 && tried_.count(name) == 0)
-      price = std::max(price, card.Price);
+    if (IsSet(card.Exists) && !IsMoney(card) && options_.Wanted.count(name) != 0 && tried_.count(name) == 0 &&
+        card.Price >= wanted.Price)
+      wanted = {card.Price, Worth(card)};
   };
   for (const TCard& card : GameState.Road) consider(card);
   // A job step of this stage past the road in sight may give any card of the stage's job list.
@@ -433,7 +437,7 @@ std::int32_t TStrategy::WantedPriceComing() const {
       consider(BuildCard(job.Name, job.Level, GameState.RoadEnd));
     }
   }
-  return price;
+  return wanted;
 }
 
 double TStrategy::BuysInSight(std::int32_t money) const {

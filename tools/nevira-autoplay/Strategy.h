@@ -99,10 +99,14 @@ class TStrategy {
   std::int32_t AcidPrice() const;
   // A card only a samurai may take is wanted and not yet taken.
   bool WantsASword() const;
-  // The price of the dearest card wanted and not yet used that the road may give soon: one in sight,
-  // or one of this stage's job list while a job step of the stage is still to be drawn; 0 if none.
-  // Coins for it are gathered beforehand.
-  std::int32_t WantedPriceComing() const;
+  // The dearest card wanted and not yet used that the road may give soon, one in sight or one of this
+  // stage's job list while a job step of the stage is still to be drawn: its price (0 if none) and
+  // what it is worth. Coins for it are gathered beforehand.
+  struct TWantedComing {
+    std::int32_t Price = 0;
+    double Worth = 0.0;
+  };
+  TWantedComing WantedComing() const;
   // What money can buy in sight on the road, over the least held card, when none is at hand.
   double BuysInSight(std::int32_t money) const;
   // The hand card worth least, or -1 with an empty hand.
