@@ -33,7 +33,8 @@ struct TLineTerms {
 };
 
 // The line as text: a header line with its terms, then one choice a line, "step seed rate linger",
-// the rate written exactly. A header without retries, as lines were kept before them, has none. Found once, a line can be played again, to either ending.
+// the rate written exactly. A header without retries, as lines were kept before them, has none.
+// Found once, a line can be played again, to either ending.
 void WriteLinePlan(std::ostream& out, const TLineTerms& terms, const TLinePlan& line);
 // Reads such a text; nothing, and why in error, when it is not one.
 std::optional<TLinePlan> ReadLinePlan(std::istream& in, TLineTerms& terms, std::string& error);
