@@ -427,15 +427,12 @@ TStrategy::TWantedComing TStrategy::WantedComing() const {
       wanted = {card.Price, Worth(card)};
   };
   for (const TCard& card : GameState.Road) consider(card);
-  // A job step past the road in sight, in this stage or the next, may give any card of its stage's
-  // job list: coins are gathered a stage ahead, where a coin card that pays several times may be had.
-  const std::int32_t lastStage = std::min(GameState.Stage + 1, kLastStage);
-  for (std::int32_t stage = std::max(GameState.Stage, 1); stage <= lastStage; ++stage) {
-    bool jobStepAhead = false;
-    const std::int32_t from = std::max(GameState.RoadEnd + 1, StageEnd(stage - 1) + 1);
-    for (std::int32_t step = from; step < StageEnd(stage); ++step) jobStepAhead = jobStepAhead || IsJobStepAt(step);
-    if (!jobStepAhead) continue;
-    for (std::string_view spec : JobList(stage)) {
+  // A job step of this stage past the road in sight may give any card of the stage's job list.
+  bool jobStepAhead = false;
+  for (std::int32_t step = GameState.RoadEnd + 1; step < StageEnd(GameState.Stage); ++step)
+    jobStepAhead = jobStepAhead || IsJobStepAt(step);
+  if (jobStepAhead) {
+    for (std::string_view spec : JobList(GameState.Stage)) {
       const TCardSpec job = ParseCardSpec(spec);
       consider(BuildCard(job.Name, job.Level, GameState.RoadEnd));
     }
