@@ -147,7 +147,8 @@ TEST_F(HeadlessGameTest, UsesTellWhatThePlayerDidWithEachCard) {
                                    "up\nwait 1000\n" + Click(kEmptyPlace));
   const TRun run = RunHeadless("--seed 7 --uses script.txt");
   ASSERT_EQ(run.status, 0) << run.err;
-  EXPECT_TRUE(Has(run.out, "game start=save end=playing score=0 step=-7\n")) << run.out;
+  // Begun from a save made before the session: no door known to be on its way.
+  EXPECT_TRUE(Has(run.out, "game start=save end=playing score=0 step=-7 doors=-\n")) << run.out;
   EXPECT_TRUE(Has(run.out, "card taken used fought beaten struck opened binned upgraded\n")) << run.out;
   for (const char* line :
        {"薬 0 1 0 0 0 0 0 0\n"_sj, "剣 1 0 0 0 0 0 0 0\n"_sj, "Ｈ 0 0 0 0 0 0 1 0\n"_sj, "犬 0 0 1 0 0 0 0 0\n"_sj})

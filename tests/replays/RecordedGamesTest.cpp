@@ -26,6 +26,7 @@
 #include "game/StageLists.h"
 #include "game/Stages.h"
 #include "shell/Checkpoint.h"
+#include "platform/SjisLiteral.h"
 #include "shell/ReplayHeader.h"
 #include "support/TestSupport.h"
 
@@ -157,13 +158,14 @@ std::set<std::string> CardsOfStagesUpTo(int lastStage) {
 // Cards the road gives that no recorded game has used yet: the ninja's job, on the eighth stage's job
 // steps at four coins (four coin cards in a hand of eight) and only to a player with no other job. A
 // game that uses one must strike it from here.
-const std::set<std::string> kNotYetUsed = {"忍"};
+std::set<std::string> NotYetUsed() { return {Utf8("忍"_sj)}; }
 
 TEST(RecordedGamesTest, TogetherUseEveryCardOfTheStagesTheyWalkThrough) {
   TCardUseCounts all;
   int lastStage = -1;
   std::vector<TRecordedGame> games = RecordedGames();
   for (TRecordedGame& ending : RecordedEndings()) games.push_back(std::move(ending));
+  const std::set<std::string> notYetUsed = NotYetUsed();
   for (const TRecordedGame& game : games) {
     for (const auto& [name, uses] : game.Uses) {
       for (std::size_t i = 0; i < uses.size(); ++i) all[name][i] += uses[i];
@@ -183,7 +185,7 @@ TEST(RecordedGamesTest, TogetherUseEveryCardOfTheStagesTheyWalkThrough) {
     const std::string name = Utf8(sjis);
     const char* mark = road.count(name) == 0      ? " (*) "
                        : due.count(name) == 0       ? " (-) "
-                       : kNotYetUsed.count(name) != 0 ? " (!) "
+                       : notYetUsed.count(name) != 0 ? " (!) "
                                                       : "     ";
     table << name << mark;
     int total = 0;
@@ -193,7 +195,7 @@ TEST(RecordedGamesTest, TogetherUseEveryCardOfTheStagesTheyWalkThrough) {
     }
     table << '\n';
     if (road.count(name) == 0) neverOnTheRoad += " " + name;
-    if (kNotYetUsed.count(name) != 0) {
+    if (notYetUsed.count(name) != 0) {
       EXPECT_TRUE(due.count(name) != 0 && total == 0) << name << " is used, or not due: strike it from the list";
       continue;
     }
