@@ -1,7 +1,5 @@
 #include "PlayTally.h"
 
-#include <sys/stat.h>
-
 #include <cstring>
 #include <sstream>
 
@@ -60,13 +58,8 @@ void TPlayTally::LeftTitle() {
 }
 
 void TPlayTally::NoteSave() {
-  // A save is written beside the old one and renamed over it: a new file each time.
-  struct stat file {};
-  if (stat("save.dat", &file) != 0) return;
-  const std::array<std::int64_t, 3> identity = {static_cast<std::int64_t>(file.st_ino), file.st_mtim.tv_sec,
-                                                file.st_mtim.tv_nsec};
-  if (identity == saveIdentity_) return;
-  saveIdentity_ = identity;
+  // Read whole each time: two saves a few milliseconds apart may leave a file of the same inode and
+  // time.
   auto saved = std::make_unique<TSaved>();
   std::string result;
   TDrelSaveLoad::LoadBlock(&saved->State, sizeof saved->State, result);

@@ -63,7 +63,6 @@ class TPlayTally final : public TInputWatcher {
     std::set<std::int32_t> Doors;
   };
   std::unique_ptr<TSaved> saved_;  // the last save this session wrote
-  std::array<std::int64_t, 3> saveIdentity_{};  // the save file's inode and time when last read
 };
 
 // The table as text, one card a line in UTF-8 after a header line:
