@@ -1,4 +1,5 @@
-// Every message-log line and card label is drawn with the halo, which draws the text twice and scans its box.
+// Every message-log line and card label is drawn with the halo. The first time a text is drawn at a
+// column the halo draws it twice and scans its box; drawn again at any row, the halo is kept.
 #include <benchmark/benchmark.h>
 
 #include "engine/DrelBmp.h"
@@ -19,5 +20,20 @@ void BM_HaloTextOut22(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_HaloTextOut22);
+
+void BM_HaloTextOut22FirstTime(benchmark::State& state) {
+  const std::string line = "進みました。次の歩には宿屋があります。"_sj;
+  for (auto _ : state) {
+    state.PauseTiming();
+    TDrelBitmap backBuffer;  // a halo it has never worked out
+    backBuffer.SetSize(600, 450);
+    backBuffer.SetHalo(true);
+    backBuffer.SetFontHeight(22);
+    state.ResumeTiming();
+    backBuffer.TextOut(111, 256, line);
+    benchmark::DoNotOptimize(backBuffer.Pixels[260][120]);
+  }
+}
+BENCHMARK(BM_HaloTextOut22FirstTime);
 
 }  // namespace

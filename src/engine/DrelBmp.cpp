@@ -106,12 +106,30 @@ void TDrelBitmap::TextOut(int x, int y, const std::string& text) {
 }
 
 void TDrelBitmap::DrawHalo(int x, int y, const std::string& text) {
-  // The mask follows the bitmap's size, even when the bitmap was resized or reloaded with its halo on.
-  if (!HaloMask) HaloMask = std::make_unique<TDrelBitmap>();
-  if (HaloMask->Width() != Width() || HaloMask->Height() != Height()) HaloMask->SetSize(Width(), Height());
   // The text's right edge, estimated from its bytes: a half-width cell per byte, one more pixel per byte in bold.
   const int bold = (FontStyle & FontBold) != 0 ? 1 : 0;
   const int right = x + static_cast<int>(text.size()) * ((FontHeight + 1) / 2 + bold) + 1;
+  // The mask's rows read lie inside the bitmap: the halo is the same at any such row.
+  const bool anyRow = y - 2 >= 0 && y + FontHeight + 3 <= Height();
+  std::string key;
+  if (anyRow) {
+    key = std::to_string(FontName.size()) + ':' + FontName + ';' + std::to_string(FontHeight) + ';' +
+          std::to_string(FontStyle) + ';' + std::to_string(x) + ';' + std::to_string(Width()) + ';' + text;
+    if (const THaloDots* dots = haloMemo_.Find(key)) {
+      PullHalo(*this, *dots, y);
+      return;
+    }
+  }
+  DrawHaloMask(x, y, text, right);
+  THaloDots dots = HaloDots(*HaloMask, x, y, right, FontHeight);
+  PullHalo(*this, dots, y);
+  if (anyRow) haloMemo_.Keep(key, std::move(dots));
+}
+
+void TDrelBitmap::DrawHaloMask(int x, int y, const std::string& text, int right) {
+  // The mask follows the bitmap's size, even when the bitmap was resized or reloaded with its halo on.
+  if (!HaloMask) HaloMask = std::make_unique<TDrelBitmap>();
+  if (HaloMask->Width() != Width() || HaloMask->Height() != Height()) HaloMask->SetSize(Width(), Height());
   HaloMask->SetBrushColour(PixelBlack);
   HaloMask->FillRect({x - 2, y - 2, right + 1, y + FontHeight + 3});
   HaloMask->SetFontName(FontName);
@@ -120,5 +138,4 @@ void TDrelBitmap::DrawHalo(int x, int y, const std::string& text) {
   HaloMask->SetFontColor(PixelWhite);
   HaloMask->SetBrushClear();
   HaloMask->Bitmap::TextOut(x, y, text);  // the mask's own halo stays out of it
-  HaloPass(*this, *HaloMask, x, y, right);
 }

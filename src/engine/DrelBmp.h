@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/HaloMemo.h"
 #include "platform/Bitmap.h"
 #include "platform/PaintBox.h"
 #include "platform/Pixel24.h"
@@ -39,7 +40,7 @@ class TDrelBitmap : private Bitmap {
  public:
   TPixelTable Pixels;                     // row references of the 24-bit pixels
   std::unique_ptr<TDrelBitmap> Mask;      // transparency mask made by MakeMask
-  std::unique_ptr<TDrelBitmap> HaloMask;  // work bitmap of the halo, made by SetHalo
+  std::unique_ptr<TDrelBitmap> HaloMask;  // work bitmap of the halo, made by SetHalo; holds the last halo worked out
   std::string FontName;                   // the four font copies always equal the canvas font
   bool Halo = false;
   std::int32_t FontHeight = 0;
@@ -87,4 +88,8 @@ class TDrelBitmap : private Bitmap {
 
  private:
   void DrawHalo(int x, int y, const std::string& text);
+  // Draws text in white on black into HaloMask, as the halo at (x, y) reads it.
+  void DrawHaloMask(int x, int y, const std::string& text, int right);
+
+  THaloMemo haloMemo_;
 };

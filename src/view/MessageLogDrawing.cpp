@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 #include "game/MessageLog.h"
 #include "view/Fonts.h"
@@ -23,23 +24,27 @@ void CopyRowFrom(TDrelBitmap& to, const TDrelBitmap& from, int y) {
               static_cast<std::size_t>(RectWidth(kMessageRect)) * sizeof(TPixel));
 }
 
-// d parts drawn to one part background.
-void BlendRowWith(TDrelBitmap& to, const TDrelBitmap& from, int y, int d) {
+// D parts drawn to one part background; D is a constant so that the division by D + 1 is a multiplication.
+template <int D>
+void BlendRowWith(TDrelBitmap& to, const TDrelBitmap& from, int y) {
   const auto row = static_cast<std::size_t>(y);
   auto* drawn = reinterpret_cast<std::uint8_t*>(to.Pixels[row] + kMessageRect.Left);
   const auto* back = reinterpret_cast<const std::uint8_t*>(from.Pixels[row] + kMessageRect.Left);
   const int bytes = RectWidth(kMessageRect) * static_cast<int>(sizeof(TPixel));
-  for (int i = 0; i < bytes; ++i) drawn[i] = static_cast<std::uint8_t>((back[i] + drawn[i] * d) / (d + 1));
+  for (int i = 0; i < bytes; ++i) drawn[i] = static_cast<std::uint8_t>((back[i] + drawn[i] * D) / (D + 1));
+}
+
+template <int... D>
+void BlendFadeRows(TDrelBitmap& to, const TDrelBitmap& from, std::integer_sequence<int, D...>) {
+  (BlendRowWith<D>(to, from, kTopFadeRow + D), ...);
+  (BlendRowWith<D>(to, from, kBottomFadeRow - D), ...);
 }
 
 }  // namespace
 
 void FadeLogEdges(TDrelBitmap& backBuffer, const TDrelBitmap& background) {
   for (int y = kMessageRect.Top; y < kTopFadeRow; ++y) CopyRowFrom(backBuffer, background, y);
-  for (int d = 0; d < kFadeRows; ++d) {
-    BlendRowWith(backBuffer, background, kTopFadeRow + d, d);
-    BlendRowWith(backBuffer, background, kBottomFadeRow - d, d);
-  }
+  BlendFadeRows(backBuffer, background, std::make_integer_sequence<int, kFadeRows>{});
   for (int y = kBottomFadeRow + 1; y < kMessageRect.Bottom; ++y) CopyRowFrom(backBuffer, background, y);
 }
 

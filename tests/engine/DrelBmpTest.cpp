@@ -233,6 +233,57 @@ TEST_F(HaloedText, MaskFollowsANewSize) {
   EXPECT_NE(haloed.Surface(), plain.Surface());
 }
 
+// A halo worked out once is used again wherever the same text, font and column come back; whatever a
+// bitmap drew before, haloed text comes out as on a bitmap that never drew any. Here "あA" is drawn first
+// somewhere, then at (X, Y) at 25 px, on a 120 x 40 bitmap whose paper changes from pixel to pixel.
+struct THaloAgainCase {
+  const char* Name;
+  int FirstX, FirstY, FirstHeight;
+  int X, Y;
+};
+
+void PrintTo(const THaloAgainCase& test, std::ostream* out) { *out << test.Name; }
+
+class HaloDrawnAgain : public ::testing::TestWithParam<THaloAgainCase> {
+ protected:
+  static TPixel Paper(int x, int y) { return MakePixel(2 * x, 150 - 3 * y, 90 + x % 7); }
+  static void Prepare(TDrelBitmap& bitmap) {
+    bitmap.SetSize(120, 40);
+    bitmap.SetFontColor(MakePixel(10, 20, 30));
+    bitmap.SetHalo(true);
+    Paint(bitmap, Paper);
+  }
+};
+
+TEST_P(HaloDrawnAgain, ComesOutAsOnAFreshBitmap) {
+  const THaloAgainCase& test = GetParam();
+  TDrelBitmap reused;
+  Prepare(reused);
+  reused.SetFontHeight(test.FirstHeight);
+  reused.TextOut(test.FirstX, test.FirstY, "あA"_sj);
+  Paint(reused, Paper);
+  reused.SetFontHeight(25);
+  reused.TextOut(test.X, test.Y, "あA"_sj);
+
+  TDrelBitmap fresh;
+  Prepare(fresh);
+  fresh.SetFontHeight(25);
+  fresh.TextOut(test.X, test.Y, "あA"_sj);
+  EXPECT_EQ(reused.Surface(), fresh.Surface());
+}
+
+INSTANTIATE_TEST_SUITE_P(Halos, HaloDrawnAgain,
+                         ::testing::Values(THaloAgainCase{"AtAnotherRow", 5, 3, 25, 5, 11},
+                                           THaloAgainCase{"AtAnotherColumn", 5, 8, 25, 9, 8},
+                                           THaloAgainCase{"AtAnotherHeight", 5, 8, 20, 5, 8},
+                                           // cut off by the right edge alike at both rows
+                                           THaloAgainCase{"AcrossTheRightEdge", 90, 3, 25, 90, 10},
+                                           // the mask's rows below the text leave the bitmap
+                                           THaloAgainCase{"AtTheBottomEdge", 5, 3, 25, 5, 14}),
+                         [](const ::testing::TestParamInfo<THaloAgainCase>& test) {
+                           return std::string(test.param.Name);
+                         });
+
 TEST(DrelBmp, PaintToCopiesTheWholeFrame) {
   PaintBox box(600, 450);
   TDrelBitmap frame;
