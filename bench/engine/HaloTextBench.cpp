@@ -22,15 +22,17 @@ void BM_HaloTextOut22(benchmark::State& state) {
 BENCHMARK(BM_HaloTextOut22);
 
 void BM_HaloTextOut22FirstTime(benchmark::State& state) {
+  // A wide bitmap, the text at a new column each time: a thousand halos, more than are ever kept.
+  TDrelBitmap backBuffer;
+  backBuffer.SetSize(2000, 450);
+  backBuffer.SetHalo(true);
+  backBuffer.SetFontHeight(22);
   const std::string line = "進みました。次の歩には宿屋があります。"_sj;
+  backBuffer.TextOut(111, 256, line);  // fills the glyph cache
+  int column = 0;
   for (auto _ : state) {
-    state.PauseTiming();
-    TDrelBitmap backBuffer;  // a halo it has never worked out
-    backBuffer.SetSize(600, 450);
-    backBuffer.SetHalo(true);
-    backBuffer.SetFontHeight(22);
-    state.ResumeTiming();
-    backBuffer.TextOut(111, 256, line);
+    backBuffer.TextOut(100 + column, 256, line);
+    column = (column + 1) % 1000;
     benchmark::DoNotOptimize(backBuffer.Pixels[260][120]);
   }
 }
