@@ -7,35 +7,28 @@
 
 namespace {
 
-void BM_HaloTextOut22(benchmark::State& state) {
+// A log line drawn again and again, at one column or at each of columns in turn on a bitmap wide
+// enough for them all.
+void HaloTextOut22(benchmark::State& state, int width, int columns) {
   TDrelBitmap backBuffer;
-  backBuffer.SetSize(600, 450);
+  backBuffer.SetSize(width, 450);
   backBuffer.SetHalo(true);
   backBuffer.SetFontHeight(22);
   const std::string line = "進みました。次の歩には宿屋があります。"_sj;
   backBuffer.TextOut(111, 256, line);  // fills the glyph cache
+  int column = 1 % columns;
   for (auto _ : state) {
-    backBuffer.TextOut(111, 256, line);
+    backBuffer.TextOut(111 + column, 256, line);
+    column = (column + 1) % columns;
     benchmark::DoNotOptimize(backBuffer.Pixels[260][120]);
   }
 }
+
+void BM_HaloTextOut22(benchmark::State& state) { HaloTextOut22(state, 600, 1); }
 BENCHMARK(BM_HaloTextOut22);
 
-void BM_HaloTextOut22FirstTime(benchmark::State& state) {
-  // A wide bitmap, the text at a new column each time: a thousand halos, more than are ever kept.
-  TDrelBitmap backBuffer;
-  backBuffer.SetSize(2000, 450);
-  backBuffer.SetHalo(true);
-  backBuffer.SetFontHeight(22);
-  const std::string line = "進みました。次の歩には宿屋があります。"_sj;
-  backBuffer.TextOut(111, 256, line);  // fills the glyph cache
-  int column = 0;
-  for (auto _ : state) {
-    backBuffer.TextOut(100 + column, 256, line);
-    column = (column + 1) % 1000;
-    benchmark::DoNotOptimize(backBuffer.Pixels[260][120]);
-  }
-}
+// A thousand columns, more halos than are ever kept: each is worked out in full.
+void BM_HaloTextOut22FirstTime(benchmark::State& state) { HaloTextOut22(state, 2000, 1000); }
 BENCHMARK(BM_HaloTextOut22FirstTime);
 
 }  // namespace

@@ -25,8 +25,8 @@
 #include "game/GameState.h"
 #include "game/StageLists.h"
 #include "game/Stages.h"
-#include "shell/Checkpoint.h"
 #include "platform/SjisLiteral.h"
+#include "shell/Checkpoint.h"
 #include "shell/ReplayHeader.h"
 #include "support/TestSupport.h"
 
