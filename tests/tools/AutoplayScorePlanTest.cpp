@@ -2,6 +2,7 @@
 // when those points are out of reach for good.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,10 +21,14 @@ struct TPlanCase {
   const char* Name;
   std::int32_t Step;
   std::vector<THeld> Hand;
-  const char* Underfoot;  // a stone of this level lies on the player's step when not null: "0" .. "5"
+  std::optional<THeld> Underfoot;  // the card on the player's step
   bool Reachable;
   std::vector<bool> Keep;  // by the order of Hand
-  bool TakeUnderfoot;
+  bool TakeUnderfoot = false;
+  int Upgrades = 0;
+  bool BuyUnderfoot = false;
+  bool UseHeldHeart = false;
+  std::int32_t NextBoughtStep = -1;
 };
 
 void PrintTo(const TPlanCase& plan, std::ostream* out) { *out << plan.Name; }
@@ -34,45 +39,45 @@ TEST_P(AutoplayScorePlanTest, PlansTheFewestStepsHeldToTwentyPoints) {
   const TPlanCase& test = GetParam();
   StandAt(test.Step);
   for (const THeld& held : test.Hand) GameState.Hand[&held - test.Hand.data()] = BuildCard(held.Name, held.Level, 0);
-  if (test.Underfoot != nullptr) GameState.Current = BuildCard("石"_sj, std::stoi(test.Underfoot), 0);
+  if (test.Underfoot) GameState.Current = BuildCard(test.Underfoot->Name, test.Underfoot->Level, 0);
 
   const TScorePlan plan = PlanScore(GameState);
   EXPECT_EQ(test.Reachable, BetterEndingReachable(GameState));
   EXPECT_EQ(test.Reachable, plan.Reachable);
   for (std::size_t i = 0; i < test.Keep.size(); ++i) EXPECT_EQ(test.Keep[i], plan.Keep[i]) << "hand slot " << i;
   EXPECT_EQ(test.TakeUnderfoot, plan.TakeUnderfoot);
+  EXPECT_EQ(test.Upgrades, plan.Upgrades);
+  EXPECT_EQ(test.BuyUnderfoot, plan.BuyUnderfoot);
+  EXPECT_EQ(test.UseHeldHeart, plan.UseHeldHeart);
+  EXPECT_EQ(test.NextBoughtStep, plan.NextBoughtStep);
 }
 
 // The doors' stones are of levels 0, 5, 5, 4, 4, 3, 3, 2, 2, 1, 1 (doors 0 to 10, at steps 0, 50,
-// 110, 182, 268, 371, 494, 641, 817, 1028, 1281); the stone of level 0 becomes a gem of 10.
+// 110, 182, 268, 371, 494, 641, 817, 1028, 1281); the stone of level 0 becomes a gem of 10. Every job
+// step of the fourth and sixth stages gives lightning (one unit of plasma), and of the tenth a heart
+// (one unit); the last is step 1275.
 INSTANTIATE_TEST_SUITE_P(
     Plans, AutoplayScorePlanTest,
     ::testing::Values(
-        // Without the gem, four stones make 18 at most: the level-0 stone is the plan's first card.
-        TPlanCase{"TakesTheGemToBeAtTheFirstDoor", 0, {{"Ｈ"_sj, 1}}, "0", true, {false}, true},
-        // The first stages are where a slot counts most: the stones of doors 4, 5 and 6 rather than
-        // the second door's, held from step 110.
-        TPlanCase{"LeavesTheSecondDoorsStone", 110, {{"石"_sj, 0}}, "5", true, {true}, false},
-        TPlanCase{"TakesTheFourthDoorsStone", 268, {{"石"_sj, 0}}, "4", true, {true}, true},
-        TPlanCase{"LeftWithoutItTheEndingIsLost", 19, {{"攻"_sj, 1}, {"石"_sj, 5}}, nullptr, false, {false, false}, false},
-        // At step 200 the gem and two stones of 5 in hand are kept rather than the stones of doors 4
-        // and 10: the steps a stone in hand is kept weigh half.
-        TPlanCase{"KeepsTheThreeThatMakeTwenty",
-                  200,
-                  {{"珠"_sj, 1}, {"石"_sj, 5}, {"石"_sj, 4}, {"石"_sj, 5}},
-                  nullptr,
-                  true,
-                  {true, true, false, true},
-                  false},
-        // With 15 held, the last door's stone is held one step: better than keeping the stone of 4.
-        TPlanCase{"AddsTheLastDoorsStone",
-                  900,
-                  {{"珠"_sj, 1}, {"石"_sj, 5}, {"石"_sj, 4}},
-                  nullptr,
-                  true,
-                  {true, true, true},
-                  false},
-        TPlanCase{"NoPlasmaAfterTheLastJobStep", 1276, {{"石"_sj, 0}, {"石"_sj, 5}, {"石"_sj, 5}}, nullptr, false, {}, false}),
+        // Four stones make 18 at most, but plasma raises them: the two hearts still to come make 20.
+        TPlanCase{"CountsThePlasmaToCome", 1100, {{"石"_sj, 5}, {"石"_sj, 4}, {"攻"_sj, 1}, {"石"_sj, 5}, {"石"_sj, 4}},
+                  std::nullopt, true, {true, true, false, true, true}, false, 2, false, false, 1135},
+        // From the seventh stage on, only the tenth's five hearts are left: doors of 2, 2, 1 and 1.
+        TPlanCase{"TooLateWithoutStones", 500, {{"攻"_sj, 1}}, std::nullopt, false, {false}},
+        // voz raises no card past level 9, and the last door's stone comes after the last heart.
+        TPlanCase{"NoLevelPastNine", 1100, {{"石"_sj, 9}, {"石"_sj, 9}}, std::nullopt, false, {}},
+        TPlanCase{"NoPlasmaAfterTheLastJobStep", 1276, {{"石"_sj, 0}, {"石"_sj, 5}, {"石"_sj, 5}}, std::nullopt, false, {}},
+        // The first unit makes the gem.
+        TPlanCase{"MakesTheGemFirst", 1100, {{"石"_sj, 0}, {"石"_sj, 5}, {"石"_sj, 5}}, std::nullopt, true,
+                  {true, true, true}, false, 1, false, false, 1135},
+        // Plasma in hand costs nothing; a heart is given up only without it.
+        TPlanCase{"UsesThePlasmaHeld", 1282, {{"石"_sj, 9}, {"心"_sj, 1}, {"石"_sj, 9}, {"電"_sj, 1}, {"石"_sj, 1}},
+                  THeld{"門"_sj, 1}, true, {true, false, true, false, true}, false, 1},
+        TPlanCase{"GivesUpTheHeart", 1282, {{"石"_sj, 9}, {"心"_sj, 1}, {"石"_sj, 9}, {"石"_sj, 1}}, THeld{"門"_sj, 1},
+                  true, {true, false, true, true}, false, 1, false, true},
+        // The heart on the tenth stage's job step is the unit that makes the gem.
+        TPlanCase{"BuysThePlasmaUnderfoot", 1135, {{"石"_sj, 9}, {"石"_sj, 0}}, THeld{"心"_sj, 2}, true, {true, true},
+                  false, 1, true}),
     [](const ::testing::TestParamInfo<TPlanCase>& test) { return std::string(test.param.Name); });
 
 }  // namespace

@@ -8,7 +8,9 @@
 
 #include "Explorer.h"
 #include "Forecast.h"
+#include "ScorePlan.h"
 #include "Strategy.h"
+#include "game/BoardActions.h"
 #include "support/RulesFixture.h"
 
 namespace {
@@ -93,6 +95,48 @@ INSTANTIATE_TEST_SUITE_P(Gate, AutoplayGateTest,
                                            TGateCase{"OtherEndingAtTwenty", true, 1, true},
                                            TGateCase{"OtherEndingBelowTwenty", true, 0, false}),
                          [](const ::testing::TestParamInfo<TGateCase>& test) { return std::string(test.param.Name); });
+
+// At the gate with 19 points, the player aiming for the better ending gives up its heart for the
+// plasma and has voz raise the stone of 1; the plain player takes the gate.
+TEST_F(RulesTest, AutoplayGivesUpAHeartForThePointItLacks) {
+  for (const bool aims : {false, true}) {
+    GameState = TGameState{};
+    StandAt(1282);
+    GameState.Current = BuildCard("門"_sj, 1, GameState.RoadEnd);
+    for (const int level : {9, 9, 1}) AddToHand(GameState.Hand, BuildCard("石"_sj, level, GameState.RoadEnd));
+    AddToHand(GameState.Hand, BuildCard("心"_sj, 1, GameState.RoadEnd));
+    AddToHand(GameState.Hand, BuildCard("活"_sj, 8, GameState.RoadEnd));
+    RecalcPlayerBase();
+    GameState.Player.HP = GameState.Player.Base.HPMax;
+
+    TStrategyOptions options;
+    options.AimForScore = aims;
+    TStrategy strategy(options);
+    const TAction action = strategy.Decide(TBattleClock{});
+    if (!aims) {
+      EXPECT_EQ(TAction::TKind::TakeCurrent, action.Kind);
+      continue;
+    }
+    ASSERT_EQ(TAction::TKind::Use, action.Kind);
+    EXPECT_EQ("心"_sj, GameState.Hand[action.Hand].Name.view());
+    strategy.Done(action);
+    UseHandCard(GameState.Hand[action.Hand]);
+    const TAction raise = strategy.Decide(TBattleClock{});
+    ASSERT_EQ(TAction::TKind::Bin, raise.Kind);
+    EXPECT_EQ("[石]"_sj, GameState.Hand[raise.Hand].Caption.view());
+  }
+}
+
+// The first door's stone of level 0 is left on the road when the plan does without it: taken into a
+// hand with room, the plan would keep it from then on, a slot held through the weakest stages.
+TEST_F(RulesTest, AutoplayLeavesAStoneThePlanDoesWithout) {
+  StandAt(0);
+  GameState.Current = BuildCard("石"_sj, 0, GameState.RoadEnd);
+  ASSERT_FALSE(PlanScore(GameState).TakeUnderfoot);
+
+  TStrategy strategy(TStrategyOptions{});
+  EXPECT_EQ(TAction::TKind::Advance, strategy.Decide(TBattleClock{}).Kind);
+}
 
 // A card wanted is made room for and taken where the strategy would walk past it: insight, with no
 // merchant or librarian to make a mathematician of, is worth nothing to it otherwise.

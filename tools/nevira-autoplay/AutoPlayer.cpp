@@ -520,6 +520,16 @@ void TAutoPlayer::TraceAction(const TAction& action) const {
   out << " | hand";
   for (const TCard& card : GameState.Hand)
     out << ' ' << (IsSet(card.Exists) ? Cp932ToUtf8Lenient(card.Caption.view()) : "-");
+  if (options_.Strategy.AimForScore) {
+    const TScorePlan plan = PlanScore(GameState);
+    out << " | plan ";
+    if (!plan.Reachable) {
+      out << "lost";
+    } else {
+      out << plan.Upgrades << " plasma";
+      if (plan.NextBoughtStep >= 0) out << ", next bought at " << plan.NextBoughtStep;
+    }
+  }
   out << " | " << kKinds[static_cast<int>(action.Kind)];
   if (action.Hand >= 0) out << ' ' << Cp932ToUtf8Lenient(GameState.Hand[action.Hand].Caption.view());
   out << '\n';

@@ -47,8 +47,13 @@ constexpr double kResumedSaveWorth = 25.0;
 constexpr double kKeptForScoreWorth = 60.0;
 constexpr double kSpareGemWorth = 30.0;
 constexpr double kSpareStoneWorth = 0.5;
-// A level-0 stone made a gem brings the plan ten points nearer.
+// A level-0 stone made a gem brings the plan ten points nearer; a level more on a stone the plan
+// raises, one.
 constexpr double kGemMadeWorth = 26.0;
+constexpr double kPlannedRaiseWorth = 20.0;
+// The coins for a plasma card the plan buys soon are dear.
+constexpr double kPlasmaMoneyWorth = 25.0;
+constexpr std::int32_t kPlasmaIsNear = 30;
 constexpr double kNewCardWorth = 8.0;
 constexpr double kWantedWorth = 50.0;
 // What using a card in this fight costs, against what keeping it for a later one is worth.
@@ -301,11 +306,16 @@ double TStrategy::OwnWorth(const TCard& card) const {
     case TRole::Crystal: {
       const std::int32_t others = MoneyAtHand() - (held ? card.Level : 0);
       const bool doorNear = StageEnd(GameState.Stage) - GameState.Step <= kDoorIsNear || GameState.Stage == 0;
-      const double forTheDoor = doorNear ? std::clamp(2 - others, 0, card.Level) : 0;
+      const std::int32_t forTheDoor = doorNear ? std::clamp(2 - others, 0, card.Level) : 0;
+      // The plasma the better ending's plan buys soon, after the door.
+      const std::int32_t plasmaPrice = PlasmaMoneyDue();
+      const std::int32_t forThePlasma =
+          std::clamp(plasmaPrice + (doorNear ? 2 : 0) - others - forTheDoor, 0, card.Level - forTheDoor);
       // Where acid lies on the road, the money to take it away instead of stepping into it is dear.
       const double forTheAcid = std::clamp(AcidPrice() - others, 0, card.Level);
-      const double spent = kDoorMoneyWorth * forTheDoor + kAcidMoneyWorth * forTheAcid +
-                           kMoneyWorth * std::max(0.0, n - forTheDoor - forTheAcid);
+      const double spent = kDoorMoneyWorth * forTheDoor + kPlasmaMoneyWorth * forThePlasma +
+                           kAcidMoneyWorth * forTheAcid +
+                           kMoneyWorth * std::max(0.0, n - forTheDoor - forThePlasma - forTheAcid);
       // A card wanted that may come soon is paid for by as many coins as it costs, each missing one
       // worth the card: a coin short, it is not bought at all.
       const TWantedComing wanted = WantedComing();
@@ -315,6 +325,7 @@ double TStrategy::OwnWorth(const TCard& card) const {
       return others == 0 ? std::max(worth, BuysInSight(card.Level)) : worth;
     }
     case TRole::Plasma:
+      if (PlannedPlasma(card, held)) return kKeptForScoreWorth;
       return 6.0 * n;
     case TRole::Leap:
       return 3.5;
@@ -326,6 +337,7 @@ double TStrategy::OwnWorth(const TCard& card) const {
     case TRole::Save:
       return SaveWorth() + n;
     case TRole::Heart:
+      if (PlannedPlasma(card, held)) return kKeptForScoreWorth;
       return HeldWorth(card.Bonus, held) + 2.0;
     case TRole::Samurai:
       // Only a samurai may take the swords: one wanted makes the job wanted too.
@@ -362,8 +374,8 @@ double TStrategy::OwnWorth(const TCard& card) const {
 }
 
 const TScorePlan& TStrategy::ScorePlanNow() const {
-  // The plan changes only with the step, the card underfoot and the scoring cards held.
-  std::string key = std::to_string(GameState.Step);
+  // The plan changes only with the step, the card underfoot, and the scoring and plasma cards held.
+  std::string key = std::to_string(GameState.Step) + (IsSet(GameState.Upgrade) ? "+" : "");
   auto add = [&key](const TCard& card) {
     if (IsSet(card.Exists)) key.append(card.Name.view()).append(std::to_string(card.Level));
     key += '|';
@@ -371,7 +383,8 @@ const TScorePlan& TStrategy::ScorePlanNow() const {
   add(GameState.Current);
   for (const TCard& card : GameState.Hand) {
     const TRole role = IsSet(card.Exists) ? RoleOf(card) : TRole::None;
-    add(role == TRole::Stone || role == TRole::Gem ? card : TCard{});
+    const bool counts = role == TRole::Stone || role == TRole::Gem || role == TRole::Plasma || role == TRole::Heart;
+    add(counts ? card : TCard{});
   }
   if (key != scorePlanKey_) {
     scorePlan_ = PlanScore(GameState);
@@ -394,8 +407,24 @@ double TStrategy::ScoringWorth(const TCard& card, bool held) const {
                          : plan.Reachable && &card == &GameState.Current && plan.TakeUnderfoot;
   if (kept) return kKeptForScoreWorth;
   if (RoleOf(card) == TRole::Gem) return kSpareGemWorth;
-  // A stone the plan can do without is held only where nothing better fits.
-  return plan.Reachable ? kSpareStoneWorth : card.Level == 0 ? 4.0 : 3.0 + 2.0 * card.Level;
+  // A stone the plan can do without is held only where nothing better fits, and not taken at all:
+  // once held, the plan would keep it rather than those it chose.
+  if (plan.Reachable) return held ? kSpareStoneWorth : 0.0;
+  return card.Level == 0 ? 4.0 : 3.0 + 2.0 * card.Level;
+}
+
+bool TStrategy::PlannedPlasma(const TCard& card, bool held) const {
+  if (!options_.AimForScore) return false;
+  const TScorePlan& plan = ScorePlanNow();
+  if (held) return RoleOf(card) == TRole::Heart && plan.UseHeldHeart;
+  return &card == &GameState.Current && plan.BuyUnderfoot;
+}
+
+std::int32_t TStrategy::PlasmaMoneyDue() const {
+  if (!options_.AimForScore) return 0;
+  const TScorePlan& plan = ScorePlanNow();
+  const bool near = plan.NextBoughtStep >= GameState.Step && plan.NextBoughtStep - GameState.Step <= kPlasmaIsNear;
+  return near ? plan.NextBoughtPrice : 0;
 }
 
 std::int32_t TStrategy::AcidPrice() const {
@@ -518,6 +547,18 @@ int TStrategy::CoinFor(std::int32_t needed) const {
 int TStrategy::UpgradeTarget(double& gain) const {
   int target = -1;
   gain = 0.0;
+  // While the better ending's plan counts on plasma, it goes to the stones the plan keeps, the
+  // level-0 stone first.
+  if (options_.AimForScore && ScorePlanNow().Reachable && ScorePlanNow().Upgrades > 0) {
+    for (int i = 0; i < kHandSize; ++i) {
+      if (!KeptForScore(i) || RoleOf(HandCard(i)) != TRole::Stone || HandCard(i).Level >= 9) continue;
+      if (target < 0 || HandCard(i).Level == 0) target = i;
+    }
+    if (target >= 0) {
+      gain = HandCard(target).Level == 0 ? kGemMadeWorth : kPlannedRaiseWorth;
+      return target;
+    }
+  }
   for (int i = 0; i < kHandSize; ++i) {
     if (!Held(i)) continue;
     const TCard& card = HandCard(i);
@@ -718,6 +759,10 @@ TAction TStrategy::Housekeeping() {
   if (!IsSet(GameState.Upgrade) && target >= 0 && gain >= 1.0) {
     const int plasma = firstHeld([](const TCard& c) { return RoleOf(c) == TRole::Plasma; });
     if (plasma >= 0) return TAction::Use(plasma);
+    // A heart is given up for its plasma only where the plan counts on it.
+    const int heart = firstHeld([](const TCard& c) { return RoleOf(c) == TRole::Heart; });
+    if (heart >= 0 && options_.AimForScore && ScorePlanNow().UseHeldHeart && gain >= kPlannedRaiseWorth)
+      return TAction::Use(heart);
   }
   if (Holds(TRole::Merchant) || Holds(TRole::Librarian)) {
     const int insight = firstHeld([](const TCard& c) { return RoleOf(c) == TRole::Insight; });

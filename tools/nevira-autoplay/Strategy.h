@@ -2,7 +2,8 @@
 // it. It fights when a fight can be won (with the boosts, potions, bombs and held enemies it has),
 // escapes when it cannot, takes the cards worth more than the least of its hand and gives that one
 // to voz, opens every door it can pay for, saves now and then, and, aiming for the better ending,
-// keeps the stones its plan for 20 points needs and turns the worthless one into a gem.
+// keeps the stones its plan for 20 points needs, buys the plasma the plan raises them with, and
+// turns the worthless one into a gem.
 #pragma once
 
 #include <cstdint>
@@ -95,6 +96,11 @@ class TStrategy {
   const TScorePlan& ScorePlanNow() const;
   // What a stone or gem is worth: much while the plan keeps it, little more than its points if not.
   double ScoringWorth(const TCard& card, bool held) const;
+  // The plasma card (or heart) is one the better ending's plan raises its stones with: on the
+  // player's step to buy, or a heart held to give up.
+  bool PlannedPlasma(const TCard& card, bool held) const;
+  // The price of the plasma card the plan buys next, when it lies near enough to save coins for.
+  std::int32_t PlasmaMoneyDue() const;
   // What taking acid off the road costs in this stage; 0 where none lies.
   std::int32_t AcidPrice() const;
   // A card only a samurai may take is wanted and not yet taken.
