@@ -62,7 +62,12 @@ INSTANTIATE_TEST_SUITE_P(
         // Four stones make 18 at most, but plasma raises them: the two hearts still to come make 20.
         TPlanCase{"CountsThePlasmaToCome", 1100, {{"石"_sj, 5}, {"石"_sj, 4}, {"攻"_sj, 1}, {"石"_sj, 5}, {"石"_sj, 4}},
                   std::nullopt, true, {true, true, false, true, true}, false, 2, false, false, 1135},
-        // From the seventh stage on, only the tenth's five hearts are left: doors of 2, 2, 1 and 1.
+        // The ninth stage's job steps draw a sword, two-use lightning or a heart: one unit each on
+        // average, two of the seven these stones and the last door's lack after the tenth's five.
+        TPlanCase{"CountsTheNinthStagesDrawsOnAverage", 820, {{"石"_sj, 5}, {"石"_sj, 5}, {"石"_sj, 2}}, std::nullopt,
+                  true, {true, true, true}, false, 7, false, false, 835},
+        // From the seventh stage on, only the ninth's draws and the tenth's hearts are left, and the
+        // doors give 2, 2, 1 and 1.
         TPlanCase{"TooLateWithoutStones", 500, {{"攻"_sj, 1}}, std::nullopt, false, {false}},
         // voz raises no card past level 9, and the last door's stone comes after the last heart.
         TPlanCase{"NoLevelPastNine", 1100, {{"石"_sj, 9}, {"石"_sj, 9}}, std::nullopt, false, {}},

@@ -88,30 +88,32 @@ int UnitsOf(const TCard& card) {
   return role == TRole::Heart ? 1 : 0;
 }
 
-// The plasma a job step gives whatever is drawn there: the fewest units of any card of its list (a
-// list with another card gives none for sure), and the dearest price among them. Worked out once for
-// every job step of the road.
-struct TSureUnits {
+// The plasma a job step gives on average, rounded down: one unit where its list gives nothing but
+// lightning or hearts, and one where a sword, two-use lightning and a heart are drawn alike. Its
+// price is the dearest of the plasma cards of the list. Worked out once for every job step.
+struct TJobPlasma {
   std::int32_t Step = 0;
   int Units = 0;
   std::int32_t Price = 0;
 };
 
-const std::vector<TSureUnits>& SurePlasmaSteps() {
-  static const std::vector<TSureUnits> steps = [] {
-    std::vector<TSureUnits> sure;
+const std::vector<TJobPlasma>& JobPlasma() {
+  static const std::vector<TJobPlasma> steps = [] {
+    std::vector<TJobPlasma> plasma;
     for (std::int32_t step = 1; step < kGateStep; ++step) {
       if (!IsJobStepAt(step)) continue;
-      TSureUnits job{step, std::numeric_limits<int>::max(), 0};
-      for (std::string_view spec : JobList(StageOf(step))) {
+      const TCardList list = JobList(StageOf(step));
+      TJobPlasma job{step, 0, 0};
+      for (std::string_view spec : list) {
         const TCardSpec entry = ParseCardSpec(spec);
         const TCard card = BuildCard(entry.Name, entry.Level, step);
-        job.Units = std::min(job.Units, UnitsOf(card));
-        job.Price = std::max(job.Price, card.Price);
+        job.Units += UnitsOf(card);
+        if (UnitsOf(card) > 0) job.Price = std::max(job.Price, card.Price);
       }
-      if (job.Units > 0 && job.Units < std::numeric_limits<int>::max()) sure.push_back(job);
+      job.Units /= static_cast<int>(list.size());
+      if (job.Units > 0) plasma.push_back(job);
     }
-    return sure;
+    return plasma;
   }();
   return steps;
 }
@@ -146,8 +148,8 @@ std::vector<TUnit> Units(const TGameState& state) {
     const std::int32_t step = state.Step + 1 + slot;
     for (int i = 0; i < UnitsOf(card); ++i) units.push_back({TUnitSource::Bought, step, card.Price});
   }
-  // Past it, the job steps whose list gives plasma whatever is drawn.
-  for (const TSureUnits& job : SurePlasmaSteps()) {
+  // Past it, the job steps by what they give on average.
+  for (const TJobPlasma& job : JobPlasma()) {
     if (job.Step <= std::max(state.RoadEnd, state.Step)) continue;
     for (int i = 0; i < job.Units; ++i) units.push_back({TUnitSource::Bought, job.Step, job.Price});
   }

@@ -2,8 +2,8 @@
 // plasma that raises them there. Stones come only from the doors, each on its own step, so the plan is
 // made from those held now, the one on the player's step, and those of the doors still to come.
 // voz made plasma raises the next card given it one level (the level-0 stone becomes a gem of 10):
-// the plasma held now, the card on the player's step and the job steps whose list gives nothing but
-// plasma each count, a unit raising only a stone held by its step. Of the sets that reach 20 with few
+// the plasma held now, the cards in sight, and the job steps past them by what they give on average
+// each count, a unit raising only a stone held by its step. Of the sets that reach 20 with few
 // enough slots at the gate, the plan takes the one held for the fewest steps, a plasma card to buy
 // weighing as a slot held for a good while; a step of the first stages, where the hand is weakest,
 // weighs more.
