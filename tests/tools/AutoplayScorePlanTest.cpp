@@ -73,7 +73,7 @@ INSTANTIATE_TEST_SUITE_P(
         TPlanCase{"NoLevelPastNine", 1100, {{"石"_sj, 9}, {"石"_sj, 9}}, std::nullopt, false, {}},
         TPlanCase{"NoPlasmaAfterTheLastJobStep", 1276, {{"石"_sj, 0}, {"石"_sj, 5}, {"石"_sj, 5}}, std::nullopt, false, {}},
         // The first unit makes the gem.
-        TPlanCase{"MakesTheGemFirst", 1100, {{"石"_sj, 0}, {"石"_sj, 5}, {"石"_sj, 5}}, std::nullopt, true,
+        TPlanCase{"MakesTheGemFirst", 1100, {{"石"_sj, 5}, {"石"_sj, 5}, {"石"_sj, 0}}, std::nullopt, true,
                   {true, true, true}, false, 1, false, false, 1135},
         // Plasma in hand costs nothing; a heart is given up only without it.
         TPlanCase{"UsesThePlasmaHeld", 1282, {{"石"_sj, 9}, {"心"_sj, 1}, {"石"_sj, 9}, {"電"_sj, 1}, {"石"_sj, 1}},
