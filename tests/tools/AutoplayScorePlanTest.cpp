@@ -42,7 +42,6 @@ TEST_P(AutoplayScorePlanTest, PlansTheFewestStepsHeldToTwentyPoints) {
   if (test.Underfoot) GameState.Current = BuildCard(test.Underfoot->Name, test.Underfoot->Level, 0);
 
   const TScorePlan plan = PlanScore(GameState);
-  EXPECT_EQ(test.Reachable, BetterEndingReachable(GameState));
   EXPECT_EQ(test.Reachable, plan.Reachable);
   for (std::size_t i = 0; i < test.Keep.size(); ++i) EXPECT_EQ(test.Keep[i], plan.Keep[i]) << "hand slot " << i;
   EXPECT_EQ(test.TakeUnderfoot, plan.TakeUnderfoot);

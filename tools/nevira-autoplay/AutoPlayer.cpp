@@ -436,6 +436,8 @@ void TAutoPlayer::Carry(const TAction& action, const std::function<void()>& pres
   std::memcpy(&before->State, &GameState, sizeof GameState);
   before->InBattle = InBattle;
   before->InStory = InStory;
+  const bool aims = options_.Strategy.AimForScore;
+  const bool reachableBefore = aims && strategy_.BetterEndingInReach();
   const bool saving = action.Kind == TAction::TKind::Use && [&] {
     const TRole role = RoleOf(GameState.Hand[action.Hand]);
     return role == TRole::Save || role == TRole::Librarian || role == TRole::Mathematician;
@@ -451,8 +453,7 @@ void TAutoPlayer::Carry(const TAction& action, const std::function<void()>& pres
                        before->InStory != InStory;
   if (!changed && action.Kind != TAction::TKind::Advance) strategy_.Refused(action);
   goalLost_ = goalLost_ || LeftADoorUnopened(before->State, GameState) ||
-              (options_.Strategy.AimForScore && BetterEndingReachable(before->State) &&
-               !BetterEndingReachable(GameState));
+              (reachableBefore && !strategy_.BetterEndingInReach());
   const bool newBattle = InBattle && (!before->InBattle || before->State.Step != GameState.Step);
   if (newBattle) {
     clock_ = TBattleClock::Begin(TotalSpeed(GameState.Player), TotalSpeed(GameState.Current.Foe));

@@ -199,8 +199,6 @@ TRaised Raise(const std::vector<TStone>& stones, const std::vector<int>& chosen,
 
 }  // namespace
 
-bool BetterEndingReachable(const TGameState& state) { return PlanScore(state).Reachable; }
-
 TScorePlan PlanScore(const TGameState& state) {
   const std::vector<TStone> stones = Stones(state);
   const std::vector<TUnit> units = Units(state);

@@ -29,5 +29,3 @@ struct TScorePlan {
 };
 
 TScorePlan PlanScore(const TGameState& state);
-// Whether any set, with few enough slots at the gate, still reaches 20.
-bool BetterEndingReachable(const TGameState& state);

@@ -374,18 +374,20 @@ double TStrategy::OwnWorth(const TCard& card) const {
 }
 
 const TScorePlan& TStrategy::ScorePlanNow() const {
-  // The plan changes only with the step, the card underfoot, and the scoring and plasma cards held.
+  // The plan changes only with the step, the card underfoot, the scoring and plasma cards held, and
+  // the plasma in sight (a turned road moves it).
   std::string key = std::to_string(GameState.Step) + (IsSet(GameState.Upgrade) ? "+" : "");
   auto add = [&key](const TCard& card) {
     if (IsSet(card.Exists)) key.append(card.Name.view()).append(std::to_string(card.Level));
     key += '|';
   };
-  add(GameState.Current);
-  for (const TCard& card : GameState.Hand) {
+  auto counts = [](const TCard& card) {
     const TRole role = IsSet(card.Exists) ? RoleOf(card) : TRole::None;
-    const bool counts = role == TRole::Stone || role == TRole::Gem || role == TRole::Plasma || role == TRole::Heart;
-    add(counts ? card : TCard{});
-  }
+    return role == TRole::Stone || role == TRole::Gem || role == TRole::Plasma || role == TRole::Heart;
+  };
+  add(GameState.Current);
+  for (const TCard& card : GameState.Hand) add(counts(card) ? card : TCard{});
+  for (const TCard& card : GameState.Road) add(counts(card) ? card : TCard{});
   if (key != scorePlanKey_) {
     scorePlan_ = PlanScore(GameState);
     scorePlanKey_ = key;

@@ -55,6 +55,9 @@ class TStrategy {
   bool Allowed(const TAction& action) const;
   // What the hand is worth to the player now, in HP spared: how a line of play is judged.
   double HandWorth() const;
+  // Some set of stones, with the plasma to come, still reaches the better ending's 20 points. The
+  // plan is worked out once for a game as it stands, for this and for the decisions alike.
+  bool BetterEndingInReach() const { return ScorePlanNow().Reachable; }
   // The hand card is one the better ending's plan keeps.
   bool KeptForScore(int hand) const;
   // The hand card is never given away: a stone the better ending's plan keeps, or the samurai's job
