@@ -53,21 +53,26 @@ TEST_P(AutoplayScorePlanTest, PlansTheFewestStepsHeldToTwentyPoints) {
 
 // The doors' stones are of levels 0, 5, 5, 4, 4, 3, 3, 2, 2, 1, 1 (doors 0 to 10, at steps 0, 50,
 // 110, 182, 268, 371, 494, 641, 817, 1028, 1281); the stone of level 0 becomes a gem of 10. Every job
-// step of the fourth and sixth stages gives lightning (one unit of plasma), and of the tenth a heart
-// (one unit); the last is step 1275.
+// step of the fourth and sixth stages gives lightning (one unit of plasma), and of the tenth a heart of
+// level 2 (two units); those are steps 1035, 1075, 1095, 1135 and 1275.
 INSTANTIATE_TEST_SUITE_P(
     Plans, AutoplayScorePlanTest,
     ::testing::Values(
-        // Four stones make 18 at most, but plasma raises them: the two hearts still to come make 20.
+        // Four stones make 18 at most, but plasma raises them: the heart still to come makes 20.
         TPlanCase{"CountsThePlasmaToCome", 1100, {{"石"_sj, 5}, {"石"_sj, 4}, {"攻"_sj, 1}, {"石"_sj, 5}, {"石"_sj, 4}},
                   std::nullopt, true, {true, true, false, true, true}, false, 2, false, false, 1135},
+        // Only the last heart is left, and both its uses are needed.
+        TPlanCase{"CountsBothUsesOfAHeart", 1140, {{"石"_sj, 5}, {"石"_sj, 4}, {"石"_sj, 5}, {"石"_sj, 4}}, std::nullopt,
+                  true, {true, true, true, true}, false, 2, false, false, 1275},
         // The ninth stage's job steps draw a sword, two-use lightning or a heart: one unit each on
-        // average, two of the seven these stones and the last door's lack after the tenth's five.
+        // average, bought in the order of the road before the tenth stage's hearts.
         TPlanCase{"CountsTheNinthStagesDrawsOnAverage", 820, {{"石"_sj, 5}, {"石"_sj, 5}, {"石"_sj, 2}}, std::nullopt,
                   true, {true, true, true}, false, 7, false, false, 835},
-        // From the seventh stage on, only the ninth's draws and the tenth's hearts are left, and the
-        // doors give 2, 2, 1 and 1.
-        TPlanCase{"TooLateWithoutStones", 500, {{"攻"_sj, 1}}, std::nullopt, false, {false}},
+        // From the seventh door on, the doors give 2, 2, 1 and 1, and the ninth stage's draws and the
+        // tenth's hearts raise them by 14: just enough, with no stone held before.
+        TPlanCase{"ReachesFromTheSeventhDoor", 500, {{"攻"_sj, 1}}, std::nullopt, true, {false}, false, 14, false, false,
+                  835},
+        TPlanCase{"TooLateWithoutStones", 642, {{"攻"_sj, 1}}, std::nullopt, false, {false}},
         // voz raises no card past level 9, and the last door's stone comes after the last heart.
         TPlanCase{"NoLevelPastNine", 1100, {{"石"_sj, 9}, {"石"_sj, 9}}, std::nullopt, false, {}},
         TPlanCase{"NoPlasmaAfterTheLastJobStep", 1276, {{"石"_sj, 0}, {"石"_sj, 5}, {"石"_sj, 5}}, std::nullopt, false, {}},

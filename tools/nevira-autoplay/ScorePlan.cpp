@@ -79,13 +79,12 @@ std::vector<TStone> Stones(const TGameState& state) {
   return stones;
 }
 
-// The plasma units of a card, when it is one that makes voz plasma: a lightning card's uses, or one
-// for a heart.
+// The plasma units of a card, when it is one that makes voz plasma: its uses, which are its level
+// for a heart as for lightning (the tenth stage's heart of level 2 makes voz plasma twice).
 int UnitsOf(const TCard& card) {
   if (!IsSet(card.Exists)) return 0;
   const TRole role = RoleOf(card);
-  if (role == TRole::Plasma) return card.Level;
-  return role == TRole::Heart ? 1 : 0;
+  return role == TRole::Plasma || role == TRole::Heart ? card.Level : 0;
 }
 
 // The plasma a job step gives on average, rounded down: one unit where its list gives nothing but
