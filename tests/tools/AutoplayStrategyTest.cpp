@@ -188,6 +188,28 @@ TEST_F(RulesTest, AutoplayKeepsCoinsForAWantedJobToCome) {
   }
 }
 
+// A wanted job takes the place of the one held only when the coins at hand pay for it: the ninja
+// costs four, and a fighter given up with two coins is lost for nothing.
+TEST_F(RulesTest, AutoplayGivesUpItsJobOnlyForOneItCanPay) {
+  for (const int coins : {2, 4}) {
+    GameState = TGameState{};
+    StandAt(675);
+    AddToHand(GameState.Hand, BuildCard("格"_sj, 1, GameState.RoadEnd));
+    for (int i = 0; i < coins; ++i) AddToHand(GameState.Hand, BuildCard("銭"_sj, 1, GameState.RoadEnd));
+    AddToHand(GameState.Hand, BuildCard("活"_sj, 6, GameState.RoadEnd));
+    RecalcPlayerBase();
+    GameState.Player.HP = GameState.Player.Base.HPMax;
+    GameState.Current = BuildCard("忍"_sj, 1, GameState.RoadEnd);
+
+    TStrategyOptions options;
+    options.Wanted.insert(std::string("忍"_sj));
+    TStrategy strategy(options);
+    const TAction action = strategy.Decide(TBattleClock{});
+    const bool givesUpTheJob = action.Kind == TAction::TKind::Bin && GameState.Hand[action.Hand].Name.view() == "格"_sj;
+    EXPECT_EQ(coins >= 4, givesUpTheJob) << coins << " coins";
+  }
+}
+
 // The lookahead's varied lines give voz other cards now and then, never what the game is played for:
 // the stone the better ending's plan keeps, or the samurai's job while a sword for it is wanted.
 struct TKeptCase {

@@ -889,7 +889,9 @@ TAction TStrategy::DecideCurrent() {
   if (current.Kind == kKindSword && !Holds(TRole::Samurai)) return TAction::Advance();
   const double worth = Worth(current);
   if (current.Kind == kKindJob && !Player().Base.Job.empty()) {
-    // One job at a time: a better one takes the old one's place.
+    // One job at a time: a better one takes the old one's place, when the money for it is at hand;
+    // else the old one would be lost for nothing.
+    if (money + MoneyAtHand() < current.Price) return TAction::Advance();
     for (int i = 0; i < kHandSize; ++i) {
       if (Held(i) && HandCard(i).Kind == kKindJob && Worth(HandCard(i)) + 2.0 < worth && !HoldsSword() &&
           !NeverGivenAway(i) && Allowed(TAction::Bin(i)))
