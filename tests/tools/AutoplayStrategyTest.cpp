@@ -210,6 +210,34 @@ TEST_F(RulesTest, AutoplayGivesUpItsJobOnlyForOneItCanPay) {
   }
 }
 
+// The coins gathered for a wanted card to come are not spent on a blow that only hurts; on one that
+// would end the game they are. In the eighth stage, where the ninja (four coins) may still come, acid
+// (two coins) would halve HP 20, or take the last HP.
+TEST_F(RulesTest, AutoplayKeepsCoinsForAWantedCardThroughABlowThatOnlyHurts) {
+  struct TCase {
+    std::int32_t HP;
+    bool Wanted;
+    bool Pays;
+  };
+  for (const TCase& test : {TCase{20, false, true}, TCase{20, true, false}, TCase{1, true, true}}) {
+    GameState = TGameState{};
+    StandAt(700);
+    for (int i = 0; i < 2; ++i) AddToHand(GameState.Hand, BuildCard("銭"_sj, 1, GameState.RoadEnd));
+    for (int i = 0; i < 2; ++i) AddToHand(GameState.Hand, BuildCard("活"_sj, 5, GameState.RoadEnd));
+    for (int i = 0; i < 4; ++i) AddToHand(GameState.Hand, BuildCard("流"_sj, 2, GameState.RoadEnd));
+    RecalcPlayerBase();
+    GameState.Player.HP = test.HP;
+    GameState.Current = BuildCard("酸"_sj, 1, GameState.RoadEnd);
+
+    TStrategyOptions options;
+    if (test.Wanted) options.Wanted.insert(std::string("忍"_sj));
+    TStrategy strategy(options);
+    const TAction action = strategy.Decide(TBattleClock{});
+    const bool pays = action.Kind == TAction::TKind::Use && GameState.Hand[action.Hand].Name.view() == "銭"_sj;
+    EXPECT_EQ(test.Pays, pays) << "HP " << test.HP << (test.Wanted ? ", ninja wanted" : "");
+  }
+}
+
 // The lookahead's varied lines give voz other cards now and then, never what the game is played for:
 // the stone the better ending's plan keeps, or the samurai's job while a sword for it is wanted.
 struct TKeptCase {

@@ -862,9 +862,12 @@ TAction TStrategy::DecideCurrent() {
       if (damage <= 0) return TAction::Advance();
       const int enemy = heldEnemy();
       if (enemy >= 0) return TAction::Use(enemy);
-      // Paid for with coins, or leapt off, when it would hurt.
+      // Paid for with coins, or leapt off, when it would hurt; coins gathered for a wanted card only
+      // when it would end the game.
       const int coin = CoinFor(current.Price - money);
-      if (coin >= 0 && damage * 1.0 > kMoneyWorth * (current.Price - money) && RoleOf(HandCard(coin)) == TRole::Coin)
+      const bool lethal = damage >= Player().HP;
+      if (coin >= 0 && damage * 1.0 > kMoneyWorth * (current.Price - money) && RoleOf(HandCard(coin)) == TRole::Coin &&
+          (lethal || !CoinsKeptForAWantedCard()))
         return TAction::Use(coin);
       for (int i = 0; i < kHandSize; ++i) {
         if (Held(i) && RoleOf(HandCard(i)) == TRole::Leap && Allowed(TAction::Use(i)) && LeapPassesNoDoor(HandCard(i)) &&
@@ -910,6 +913,11 @@ TAction TStrategy::DecideCurrent() {
   if (coin >= 0 && worth > Worth(HandCard(coin)) * std::max(1, needed / std::max(1, HandCard(coin).Level)) + 0.5)
     return TAction::Use(coin);
   return TAction::Advance();
+}
+
+bool TStrategy::CoinsKeptForAWantedCard() const {
+  const std::int32_t price = WantedComing().Price;
+  return price > 0 && Player().Boost.Money + MoneyAtHand() <= price;
 }
 
 TAction TStrategy::DecideOnTheWay() {

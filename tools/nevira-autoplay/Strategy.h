@@ -116,6 +116,9 @@ class TStrategy {
     double Worth = 0.0;
   };
   TWantedComing WantedComing() const;
+  // The coins at hand are no more than the wanted card to come costs: they are not spent to keep off
+  // a blow that only hurts.
+  bool CoinsKeptForAWantedCard() const;
   // What money can buy in sight on the road, over the least held card, when none is at hand.
   double BuysInSight(std::int32_t money) const;
   // The hand card worth least, or -1 with an empty hand.
