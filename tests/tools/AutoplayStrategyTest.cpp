@@ -4,6 +4,7 @@
 // better one.
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 
 #include "Explorer.h"
@@ -277,5 +278,26 @@ INSTANTIATE_TEST_SUITE_P(Kept, AutoplayVariedLinesTest,
                          ::testing::Values(TKeptCase{"ThePlannedStone", "石"_sj, 0, nullptr},
                                            TKeptCase{"TheSamuraiForAWantedSword", "侍"_sj, 1, "菊"_sj}),
                          [](const ::testing::TestParamInfo<TKeptCase>& test) { return std::string(test.param.Name); });
+
+// A varied line uses only what the board would carry out: held cards but the heart, swords and the
+// jobs that only add values are refused, and a variation spent on one plays the strategy's line.
+TEST_F(RulesTest, AutoplayVariedLinesUseOnlyWhatTheBoardCarriesOut) {
+  StandAt(700);
+  GameState.Current = TCard{};
+  for (const auto& [name, level] : {std::pair{"流"_sj, 2}, {"活"_sj, 6}, {"格"_sj, 1}, {"刀"_sj, 2}, {"攻"_sj, 3},
+                                    {"薬"_sj, 2}, {"心"_sj, 1}})
+    AddToHand(GameState.Hand, BuildCard(name, level, GameState.RoadEnd));
+  RecalcPlayerBase();
+  GameState.Player.HP = 5;
+  const TStrategy strategy(TStrategyOptions{});
+  TExplorer explorer;
+  std::set<std::string> used;
+  for (std::uint64_t seed = 1; seed <= 300; ++seed) {
+    explorer.Begin(seed, 1.0, 1000);
+    const TAction action = explorer.Vary(TAction::Advance(), strategy);
+    if (action.Kind == TAction::TKind::Use) used.insert(std::string(GameState.Hand[action.Hand].Name.view()));
+  }
+  EXPECT_EQ((std::set<std::string>{std::string("薬"_sj), std::string("心"_sj)}), used);
+}
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "CardRoles.h"
+#include "cards/CardRecord.h"
 #include "game/GameState.h"
 
 namespace {
@@ -10,16 +11,24 @@ namespace {
 // Giving a card away is rarely the better line, so it is tried less often than the rest.
 constexpr double kBinShare = 0.15;
 
+// A use worth trying: one the board carries out, of a card the game is not played for. The board
+// refuses the held cards but the heart, the swords, and the jobs that only add values; a variation
+// spent on a refusal would play the strategy's own line again.
 bool UsefulToTry(const TCard& card) {
-  switch (RoleOf(card)) {
+  const TRole role = RoleOf(card);
+  switch (role) {
     case TRole::Stone:
     case TRole::Gem:
     case TRole::Door:
     case TRole::Gate:
       return false;
     default:
-      return true;
+      break;
   }
+  if (card.Kind == kKindHeld) return role == TRole::Heart;
+  if (card.Kind == kKindSword) return false;
+  if (card.Kind == kKindJob) return role != TRole::None && role != TRole::Samurai && role != TRole::Merchant;
+  return true;
 }
 
 }  // namespace
