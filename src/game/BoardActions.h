@@ -11,6 +11,9 @@ void Advance();
 void ActOnCurrent();
 // A double click on a hand card.
 void UseHandCard(TCard& card);
+// The hand card is one a use carries out (a captured enemy aside, which fights or is thrown in):
+// use cards, situations, jobs, and of the held cards the heart and the gem.
+bool IsUsable(const TCard& card);
 // A hand card dropped on voz: discarded, or upgraded while voz is plasma.
 void BinHandCard(TCard& card);
 

@@ -17,12 +17,6 @@ namespace {
 
 constexpr std::int32_t kHighestUpgradeLevel = 9;
 
-bool IsUsable(const TCard& card) {
-  if (card.Kind == kKindUse || card.Kind == kKindSituation || card.Kind == kKindJob) return true;
-  // Of the held cards, the heart and the gem turn voz into plasma.
-  return card.Kind == kKindHeld && (card.Name.view() == "心"_sj || card.Name.view() == "珠"_sj);
-}
-
 // A captured enemy fights in the player's place, or is thrown into the situation underfoot.
 void SendIn(TCard& card) {
   if (InBattle) {
@@ -56,6 +50,12 @@ void Upgrade(TCard& card) {
 }
 
 }  // namespace
+
+bool IsUsable(const TCard& card) {
+  if (card.Kind == kKindUse || card.Kind == kKindSituation || card.Kind == kKindJob) return true;
+  // Of the held cards, the heart and the gem turn voz into plasma.
+  return card.Kind == kKindHeld && (card.Name.view() == "心"_sj || card.Name.view() == "珠"_sj);
+}
 
 void UseHandCard(TCard& card) {
   if (IsUsable(card)) {

@@ -436,8 +436,7 @@ void TAutoPlayer::Carry(const TAction& action, const std::function<void()>& pres
   std::memcpy(&before->State, &GameState, sizeof GameState);
   before->InBattle = InBattle;
   before->InStory = InStory;
-  const bool aims = options_.Strategy.AimForScore;
-  const bool reachableBefore = aims && strategy_.BetterEndingInReach();
+  const bool reachableBefore = options_.Strategy.AimForScore && strategy_.BetterEndingInReach();
   const bool saving = action.Kind == TAction::TKind::Use && [&] {
     const TRole role = RoleOf(GameState.Hand[action.Hand]);
     return role == TRole::Save || role == TRole::Librarian || role == TRole::Mathematician;
@@ -522,7 +521,7 @@ void TAutoPlayer::TraceAction(const TAction& action) const {
   for (const TCard& card : GameState.Hand)
     out << ' ' << (IsSet(card.Exists) ? Cp932ToUtf8Lenient(card.Caption.view()) : "-");
   if (options_.Strategy.AimForScore) {
-    const TScorePlan plan = PlanScore(GameState);
+    const TScorePlan& plan = strategy_.ScorePlanNow();
     out << " | plan ";
     if (!plan.Reachable) {
       out << "lost";

@@ -4,6 +4,7 @@
 
 #include "CardRoles.h"
 #include "cards/CardRecord.h"
+#include "game/BoardActions.h"
 #include "game/GameState.h"
 
 namespace {
@@ -11,8 +12,7 @@ namespace {
 // Giving a card away is rarely the better line, so it is tried less often than the rest.
 constexpr double kBinShare = 0.15;
 
-// A use worth trying: one the board carries out, of a card the game is not played for. The board
-// refuses the held cards but the heart, the swords, and the jobs that only add values; a variation
+// A use worth trying: one the board carries out, of a card the game is not played for. A variation
 // spent on a refusal would play the strategy's own line again.
 bool UsefulToTry(const TCard& card) {
   const TRole role = RoleOf(card);
@@ -25,10 +25,10 @@ bool UsefulToTry(const TCard& card) {
     default:
       break;
   }
-  if (card.Kind == kKindHeld) return role == TRole::Heart;
-  if (card.Kind == kKindSword) return false;
-  if (card.Kind == kKindJob) return role != TRole::None && role != TRole::Samurai && role != TRole::Merchant;
-  return true;
+  if (card.Kind == kKindThreat) return true;
+  // The jobs that only add values refuse a use.
+  return IsUsable(card) &&
+         (card.Kind != kKindJob || (role != TRole::None && role != TRole::Samurai && role != TRole::Merchant));
 }
 
 }  // namespace

@@ -55,8 +55,11 @@ class TStrategy {
   bool Allowed(const TAction& action) const;
   // What the hand is worth to the player now, in HP spared: how a line of play is judged.
   double HandWorth() const;
-  // Some set of stones, with the plasma to come, still reaches the better ending's 20 points. The
-  // plan is worked out once for a game as it stands, for this and for the decisions alike.
+  // The better ending's plan for the game as it stands: worked out once, for the decisions, the goal
+  // check and the trace alike, and made again when the step, the scoring and plasma cards or the
+  // card underfoot change.
+  const TScorePlan& ScorePlanNow() const;
+  // Some set of stones, with the plasma to come, still reaches the better ending's 20 points.
   bool BetterEndingInReach() const { return ScorePlanNow().Reachable; }
   // The hand card is one the better ending's plan keeps.
   bool KeptForScore(int hand) const;
@@ -95,8 +98,6 @@ class TStrategy {
   double Worth(const TCard& card) const;
   // The same, as if no other card of its kind were held.
   double OwnWorth(const TCard& card) const;
-  // The better ending's plan, made again when the step or the scoring cards change.
-  const TScorePlan& ScorePlanNow() const;
   // What a stone or gem is worth: much while the plan keeps it, little more than its points if not.
   double ScoringWorth(const TCard& card, bool held) const;
   // The plasma card (or heart) is one the better ending's plan raises its stones with: on the
