@@ -211,6 +211,41 @@ TEST_F(RulesTest, AutoplayGivesUpItsJobOnlyForOneItCanPay) {
   }
 }
 
+// A merchant's wins leave two coins, not one: it takes the fighter's place on the second stage's job
+// step when many coins are wanted later, for the ninja of the eighth stage or the plasma the better
+// ending's plan buys, and not otherwise.
+TEST_F(RulesTest, AutoplayTakesTheMerchantWhenCoinsAreWantedLater) {
+  struct TCase {
+    const char* Name;
+    bool AimForScore;
+    const char* Wanted;
+    bool TakesTheMerchant;
+  };
+  for (const TCase& test : {TCase{"plain", false, nullptr, false}, TCase{"ninja wanted", false, "忍"_sj, true},
+                            TCase{"better ending", true, nullptr, true}}) {
+    GameState = TGameState{};
+    StandAt(55);
+    AddToHand(GameState.Hand, BuildCard("格"_sj, 1, GameState.RoadEnd));
+    for (int i = 0; i < 2; ++i) AddToHand(GameState.Hand, BuildCard("銭"_sj, 1, GameState.RoadEnd));
+    for (int i = 0; i < 2; ++i) AddToHand(GameState.Hand, BuildCard("Ｈ"_sj, 3, GameState.RoadEnd));
+    AddToHand(GameState.Hand, BuildCard("攻"_sj, 1, GameState.RoadEnd));
+    AddToHand(GameState.Hand, BuildCard("防"_sj, 1, GameState.RoadEnd));
+    RecalcPlayerBase();
+    GameState.Player.HP = GameState.Player.Base.HPMax;
+    GameState.Current = BuildCard("商"_sj, 1, GameState.RoadEnd);
+
+    TStrategyOptions options;
+    options.AimForScore = test.AimForScore;
+    if (test.Wanted != nullptr) options.Wanted.insert(test.Wanted);
+    TStrategy strategy(options);
+    const TAction action = strategy.Decide(TBattleClock{});
+    const bool givesUpTheFighter =
+        action.Kind == TAction::TKind::Bin && GameState.Hand[action.Hand].Name.view() == "格"_sj;
+    EXPECT_EQ(test.TakesTheMerchant, givesUpTheFighter)
+        << test.Name << " kind " << static_cast<int>(action.Kind) << " hand " << action.Hand;
+  }
+}
+
 // The coins gathered for a wanted card to come are not spent on a blow that only hurts; on one that
 // would end the game they are. In the eighth stage, where the ninja (four coins) may still come, acid
 // (two coins) would halve HP 20, or take the last HP.
@@ -256,7 +291,8 @@ TEST_P(AutoplayVariedLinesTest, NeverGiveAwayWhatTheGameIsPlayedFor) {
   const TKeptCase& kept = GetParam();
   StandAt(120);
   AddToHand(GameState.Hand, BuildCard(kept.Kept, kept.Level, GameState.RoadEnd));
-  for (int i = 0; i < 7; ++i) AddToHand(GameState.Hand, BuildCard(i % 2 == 0 ? "攻"_sj : "防"_sj, 1, GameState.RoadEnd));
+  for (int i = 0; i < 7; ++i)
+    AddToHand(GameState.Hand, BuildCard(i % 2 == 0 ? "攻"_sj : "防"_sj, 1, GameState.RoadEnd));
   RecalcPlayerBase();
   GameState.Player.HP = 5;
   TStrategyOptions options;
@@ -284,8 +320,8 @@ INSTANTIATE_TEST_SUITE_P(Kept, AutoplayVariedLinesTest,
 TEST_F(RulesTest, AutoplayVariedLinesUseOnlyWhatTheBoardCarriesOut) {
   StandAt(700);
   GameState.Current = TCard{};
-  for (const auto& [name, level] : {std::pair{"流"_sj, 2}, {"活"_sj, 6}, {"格"_sj, 1}, {"刀"_sj, 2}, {"攻"_sj, 3},
-                                    {"薬"_sj, 2}, {"心"_sj, 1}})
+  for (const auto& [name, level] :
+       {std::pair{"流"_sj, 2}, {"活"_sj, 6}, {"格"_sj, 1}, {"刀"_sj, 2}, {"攻"_sj, 3}, {"薬"_sj, 2}, {"心"_sj, 1}})
     AddToHand(GameState.Hand, BuildCard(name, level, GameState.RoadEnd));
   RecalcPlayerBase();
   GameState.Player.HP = 5;

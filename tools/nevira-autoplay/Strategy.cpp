@@ -344,12 +344,12 @@ double TStrategy::OwnWorth(const TCard& card) const {
       if (WantsASword()) return HeldWorth(card.Bonus, held) + kWantedWorth;
       return HeldWorth(card.Bonus, held) + 2.0 + (HoldsSword() || (options_.Curious && !triedSword_) ? 8.0 : 0.0);
     case TRole::Merchant:
-      return HeldWorth(card.Bonus, held) + 4.0;
+      return HeldWorth(card.Bonus, held) + 4.0 + MoneyJobWorth();
     // The two jobs save as often as the player likes.
     case TRole::Librarian:
       return HeldWorth(card.Bonus, held) + 1.0 + SaveWorth();
     case TRole::Mathematician:
-      return HeldWorth(card.Bonus, held) + 4.0 + SaveWorth();
+      return HeldWorth(card.Bonus, held) + 4.0 + SaveWorth() + MoneyJobWorth();
     case TRole::Ninja:
       return HeldWorth(card.Bonus, held) + 6.0;
     case TRole::Door:
@@ -469,6 +469,31 @@ TStrategy::TWantedComing TStrategy::WantedComing() const {
     }
   }
   return wanted;
+}
+
+double TStrategy::MoneyJobWorth() const {
+  if (!CoinsWantedLater()) return 0.0;
+  double wins = 0.0;
+  for (const TEnemyOdds& enemy : Odds().Enemies) wins += enemy.Chance * kStepsAhead;
+  return wins * kMoneyWorth;
+}
+
+bool TStrategy::CoinsWantedLater() const {
+  if (options_.AimForScore) {
+    const TScorePlan& plan = ScorePlanNow();
+    if (plan.Reachable && plan.NextBoughtStep >= 0) return true;
+  }
+  if (options_.Wanted.empty()) return false;
+  for (int stage = std::max(1, GameState.Stage); stage <= kFinalStage; ++stage) {
+    for (std::string_view spec : JobList(stage)) {
+      const TCardSpec job = ParseCardSpec(spec);
+      const std::string name(job.Name);
+      if (options_.Wanted.count(name) != 0 && tried_.count(name) == 0 &&
+          BuildCard(name, job.Level, GameState.RoadEnd).Price > 0)
+        return true;
+    }
+  }
+  return false;
 }
 
 double TStrategy::BuysInSight(std::int32_t money) const {
@@ -805,9 +830,8 @@ TAction TStrategy::Housekeeping() {
     player.Attack = TotalAttack(Player()) - Player().Boost.Attack;
     player.Defense = TotalDefense(Player()) - Player().Boost.Defense;
     if (BestPlan(player, foe, next.Foe.Base.HPMax, TBattleClock::Begin(Player().Base.Speed, foe.Speed)).Value < 0) {
-      const int leap = firstHeld([this](const TCard& c) {
-        return RoleOf(c) == TRole::Leap && LeapPassesNoDoor(c) && LandsSafely(c);
-      });
+      const int leap = firstHeld(
+          [this](const TCard& c) { return RoleOf(c) == TRole::Leap && LeapPassesNoDoor(c) && LandsSafely(c); });
       if (leap >= 0) return TAction::Use(leap);
     }
   }
@@ -870,8 +894,8 @@ TAction TStrategy::DecideCurrent() {
           (lethal || !CoinsKeptForAWantedCard()))
         return TAction::Use(coin);
       for (int i = 0; i < kHandSize; ++i) {
-        if (Held(i) && RoleOf(HandCard(i)) == TRole::Leap && Allowed(TAction::Use(i)) && LeapPassesNoDoor(HandCard(i)) &&
-            LandsSafely(HandCard(i)) && damage >= std::min(3, Player().HP))
+        if (Held(i) && RoleOf(HandCard(i)) == TRole::Leap && Allowed(TAction::Use(i)) &&
+            LeapPassesNoDoor(HandCard(i)) && LandsSafely(HandCard(i)) && damage >= std::min(3, Player().HP))
           return TAction::Use(i);
       }
       // Struck with too little HP left: a potion first.

@@ -36,7 +36,7 @@ struct TStrategyOptions {
   // much until it has been taken or used.
   std::set<std::string> Wanted;
   bool OtherEnding = false;  // at the gate, give voz stones until the score is below the better ending's
-  int SaveEvery = 25;       // steps between saves, when a card that saves is at hand
+  int SaveEvery = 25;        // steps between saves, when a card that saves is at hand
   // After a death the game goes on from the save: the cards that save are worth much more.
   bool ResumesFromSave = false;
 };
@@ -120,6 +120,12 @@ class TStrategy {
   // The coins at hand are no more than the wanted card to come costs: they are not spent to keep off
   // a blow that only hurts.
   bool CoinsKeptForAWantedCard() const;
+  // Many coins are wanted later: the better ending's plan buys plasma, or a card wanted and not yet
+  // taken, of a job list of this stage or a later one, has a price.
+  bool CoinsWantedLater() const;
+  // A merchant's or mathematician's wins leave two coins, not one: where many coins are wanted
+  // later, the coin more of each win over the steps a held card is reckoned for.
+  double MoneyJobWorth() const;
   // What money can buy in sight on the road, over the least held card, when none is at hand.
   double BuysInSight(std::int32_t money) const;
   // The hand card worth least, or -1 with an empty hand.
