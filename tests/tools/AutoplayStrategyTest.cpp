@@ -190,25 +190,27 @@ TEST_F(RulesTest, AutoplayKeepsCoinsForAWantedJobToCome) {
 }
 
 // A wanted job takes the place of the one held only when the coins at hand pay for it: the ninja
-// costs four, and a fighter given up with two coins is lost for nothing.
+// costs four, and a fighter given up with two coins is lost for nothing. The merchant, kept for the
+// coins its wins leave, gives way to it as well.
 TEST_F(RulesTest, AutoplayGivesUpItsJobOnlyForOneItCanPay) {
-  for (const int coins : {2, 4}) {
-    GameState = TGameState{};
-    StandAt(675);
-    AddToHand(GameState.Hand, BuildCard("格"_sj, 1, GameState.RoadEnd));
-    for (int i = 0; i < coins; ++i) AddToHand(GameState.Hand, BuildCard("銭"_sj, 1, GameState.RoadEnd));
-    AddToHand(GameState.Hand, BuildCard("活"_sj, 6, GameState.RoadEnd));
-    RecalcPlayerBase();
-    GameState.Player.HP = GameState.Player.Base.HPMax;
-    GameState.Current = BuildCard("忍"_sj, 1, GameState.RoadEnd);
+  for (const char* job : {"格"_sj, "商"_sj})
+    for (const int coins : {2, 4}) {
+      GameState = TGameState{};
+      StandAt(675);
+      AddToHand(GameState.Hand, BuildCard(job, 1, GameState.RoadEnd));
+      for (int i = 0; i < coins; ++i) AddToHand(GameState.Hand, BuildCard("銭"_sj, 1, GameState.RoadEnd));
+      AddToHand(GameState.Hand, BuildCard("活"_sj, 6, GameState.RoadEnd));
+      RecalcPlayerBase();
+      GameState.Player.HP = GameState.Player.Base.HPMax;
+      GameState.Current = BuildCard("忍"_sj, 1, GameState.RoadEnd);
 
-    TStrategyOptions options;
-    options.Wanted.insert(std::string("忍"_sj));
-    TStrategy strategy(options);
-    const TAction action = strategy.Decide(TBattleClock{});
-    const bool givesUpTheJob = action.Kind == TAction::TKind::Bin && GameState.Hand[action.Hand].Name.view() == "格"_sj;
-    EXPECT_EQ(coins >= 4, givesUpTheJob) << coins << " coins";
-  }
+      TStrategyOptions options;
+      options.Wanted.insert(std::string("忍"_sj));
+      TStrategy strategy(options);
+      const TAction action = strategy.Decide(TBattleClock{});
+      const bool givesUpTheJob = action.Kind == TAction::TKind::Bin && GameState.Hand[action.Hand].Name.view() == job;
+      EXPECT_EQ(coins >= 4, givesUpTheJob) << coins << " coins";
+    }
 }
 
 // A merchant's wins leave two coins, not one: it takes the fighter's place on the second stage's job
@@ -312,7 +314,8 @@ TEST_P(AutoplayVariedLinesTest, NeverGiveAwayWhatTheGameIsPlayedFor) {
 
 INSTANTIATE_TEST_SUITE_P(Kept, AutoplayVariedLinesTest,
                          ::testing::Values(TKeptCase{"ThePlannedStone", "石"_sj, 0, nullptr},
-                                           TKeptCase{"TheSamuraiForAWantedSword", "侍"_sj, 1, "菊"_sj}),
+                                           TKeptCase{"TheSamuraiForAWantedSword", "侍"_sj, 1, "菊"_sj},
+                                           TKeptCase{"TheMerchantForTheCoinsOfAWantedJob", "商"_sj, 1, "忍"_sj}),
                          [](const ::testing::TestParamInfo<TKeptCase>& test) { return std::string(test.param.Name); });
 
 // A varied line uses only what the board would carry out: held cards but the heart, swords and the

@@ -44,8 +44,8 @@ constexpr int kMostStoryClicks = 60;
 // Actions on one step: a fight is long when it is hundreds of strikes.
 constexpr long kMostActionsOnAStep = 3000;
 constexpr double kKindUsedWorth = 40.0;
-// A card wanted, used: worth a long stretch of road.
-constexpr double kWantedUsedWorth = 400.0;
+// A card wanted, taken or used: what the game is played for, worth more than any stretch of road.
+constexpr double kWantedUsedWorth = 1e6;
 
 bool Inside(const TCardRect& rect, int x, int y) { return Contains(rect, x, y); }
 
@@ -185,6 +185,7 @@ TLineChoice TAutoPlayer::Choose(int count, int rounds, const std::function<TLine
           // At a story, only a death among the cards already drawn is the same whatever the linger.
           trialSafeUntil_ = atStory ? from + kRoadSize + 1 : from + search.Commit + search.Safe;
           trialDoors_ = tally_.Count(TCardUse::Opened);
+          trialWanted_ = WantedUsed();
           options_.Trace = nullptr;
           return choiceOf(line);
         }
@@ -265,17 +266,23 @@ double TAutoPlayer::LineValue() const {
   // A step made is worth about the HP a step costs; to the curious, each kind of card used is worth
   // a good stretch of road.
   const double kinds = options_.Strategy.Curious ? kKindUsedWorth * static_cast<double>(tally_.Counts().size()) : 0.0;
-  double wanted = 0.0;
+  const int wanted = WantedUsed();
+  const double reached = 20.0 * doors + 2.0 * GameState.Step + kinds + kWantedUsedWorth * wanted;
+  // A door walked past is a chapter of the story lost, and the better ending out of reach is the
+  // game's aim lost: a line that does either is worth no more than one that dies there. A line that
+  // took a wanted card has done what it was played for, and is no dead end when it dies after.
+  if (Dead || outcome_ == TOutcome::Died || goalLost_)
+    return GameState.Step < trialSafeUntil_ && wanted == trialWanted_ ? -1e9 + 1e2 * GameState.Step : reached;
+  return reached + GameState.Player.HP + strategy_.HandWorth();
+}
+
+int TAutoPlayer::WantedUsed() const {
+  int wanted = 0;
   for (const auto& [name, uses] : tally_.Counts()) {
     const std::optional<std::string> sjis = Utf8ToCp932(name);
-    if (sjis && options_.Strategy.Wanted.count(*sjis) != 0) wanted += kWantedUsedWorth;
+    if (sjis && options_.Strategy.Wanted.count(*sjis) != 0) ++wanted;
   }
-  const double reached = 20.0 * doors + 2.0 * GameState.Step + kinds + wanted;
-  // A door walked past is a chapter of the story lost, and the better ending out of reach is the
-  // game's aim lost: a line that does either is worth no more than one that dies there.
-  if (Dead || outcome_ == TOutcome::Died || goalLost_)
-    return GameState.Step < trialSafeUntil_ ? -1e9 + 1e2 * GameState.Step : reached;
-  return reached + GameState.Player.HP + strategy_.HandWorth();
+  return wanted;
 }
 
 TOutcome TAutoPlayer::EndingReached() {

@@ -105,6 +105,8 @@ class TAutoPlayer {
   // Where a tried line got to, as one number: an ending above all, death below all, and between
   // them the doors opened, the steps made, the HP and the hand.
   double LineValue() const;
+  // The kinds of wanted card taken or used so far.
+  int WantedUsed() const;
   void ActOnBoard(bool directly);
   void ReadStory();
   // The action by clicks where its card lies; false when the card cannot be hit yet.
@@ -139,6 +141,7 @@ class TAutoPlayer {
   std::int32_t trialEnd_ = 0;        // in a copy: the step where the line tried is judged
   std::int32_t trialSafeUntil_ = 0;  // in a copy: a death before this step is a line's dead end
   int trialDoors_ = 0;               // in a copy: the doors opened so far
+  int trialWanted_ = 0;              // in a copy: the kinds of wanted card used when it began
   // The game can no longer be the one sought: a door was walked past unopened, or, aiming for the
   // better ending, its 20 points were put out of reach.
   bool goalLost_ = false;

@@ -437,7 +437,10 @@ std::int32_t TStrategy::AcidPrice() const {
 }
 
 bool TStrategy::NeverGivenAway(int hand) const {
-  return KeptForScore(hand) || (Held(hand) && RoleOf(HandCard(hand)) == TRole::Samurai && WantsASword());
+  if (KeptForScore(hand)) return true;
+  const TRole role = Held(hand) ? RoleOf(HandCard(hand)) : TRole::None;
+  return (role == TRole::Samurai && WantsASword()) ||
+         ((role == TRole::Merchant || role == TRole::Mathematician) && CoinsWantedLater());
 }
 
 bool TStrategy::WantsASword() const {
@@ -919,9 +922,12 @@ TAction TStrategy::DecideCurrent() {
     // One job at a time: a better one takes the old one's place, when the money for it is at hand;
     // else the old one would be lost for nothing.
     if (money + MoneyAtHand() < current.Price) return TAction::Advance();
+    // A job kept for what it brings later still gives way to a wanted one: that is what it was kept for.
+    const std::string name(current.Name.view());
+    const bool wanted = options_.Wanted.count(name) != 0 && tried_.count(name) == 0;
     for (int i = 0; i < kHandSize; ++i) {
       if (Held(i) && HandCard(i).Kind == kKindJob && Worth(HandCard(i)) + 2.0 < worth && !HoldsSword() &&
-          !NeverGivenAway(i) && Allowed(TAction::Bin(i)))
+          (wanted || !NeverGivenAway(i)) && Allowed(TAction::Bin(i)))
         return TAction::Bin(i);
     }
     return TAction::Advance();

@@ -63,8 +63,9 @@ class TStrategy {
   bool BetterEndingInReach() const { return ScorePlanNow().Reachable; }
   // The hand card is one the better ending's plan keeps.
   bool KeptForScore(int hand) const;
-  // The hand card is never given away: a stone the better ending's plan keeps, or the samurai's job
-  // while a sword only a samurai may take is wanted and not yet taken.
+  // The hand card is never given away: a stone the better ending's plan keeps, the samurai's job
+  // while a sword only a samurai may take is wanted and not yet taken, or a money job while many
+  // coins are wanted later.
   bool NeverGivenAway(int hand) const;
 
  private:
