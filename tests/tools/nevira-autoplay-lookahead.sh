@@ -35,7 +35,7 @@ play() {
   last=$(grep '^check ' "$replay" | tail -1)
   [ -n "$step" ] && [[ "$last" == *" step=$step "* ]] || fail "$name: the replay ends at '$last', the game told step $step"
 
-  "$autoplay" --line "$work/$name.line" --record "$work/$name.again.replay" > again.txt 2>&1 ||
+  "$autoplay" --line "$work/$name.line" --record "$work/$name.again.replay" "$@" > again.txt 2>&1 ||
     { cat again.txt; fail "$name: the line kept did not play"; }
   rm -f save.dat
   cmp -s "$replay" "$work/$name.again.replay" || fail "$name: the line kept played another game"
@@ -57,6 +57,9 @@ grep -q 'story at step .* linger [1-9]' "$work/game/err.txt" || fail "lingers: n
 # Going on from the save after each death: the line kept must die and resume alike.
 play retries --retries 2
 grep -q ' deaths=3 ' "$work/game/told.txt" || fail "retries: the game did not die and go on from its save twice"
+# Ending the session once the wanted cards are taken: the line kept ends there too.
+play wanted --want 攻 --quit-when-wanted
+grep -q ' ending=wanted-used ' "$work/game/told.txt" || fail "wanted: the session did not end once the card was taken"
 printf 'nevira-line 1 seed=9 commit=5 lingers=1 strategy=stones want=-\n12 7 0x1p-3\n' > "$work/damaged.line"
 (cd "$work/game" && "$autoplay" --line "$work/damaged.line" > damaged.txt 2>&1)
 [ $? -eq 1 ] && grep -q 'damaged choice on line 2' "$work/game/damaged.txt" || fail "a damaged line was not told"

@@ -471,6 +471,9 @@ void TAutoPlayer::Carry(const TAction& action, const std::function<void()>& pres
     ++saves_;
     if (options_.QuitAfterSave) Finish(TOutcome::Saved);
   }
+  const std::set<std::string>& wanted = options_.Strategy.Wanted;
+  if (options_.QuitWhenWanted && !wanted.empty() && WantedUsed() == static_cast<int>(wanted.size()))
+    Finish(TOutcome::WantedUsed);
 }
 
 bool TAutoPlayer::SaveHolds() const {

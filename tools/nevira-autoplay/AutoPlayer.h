@@ -48,12 +48,13 @@ struct TSearchOptions {
 struct TAutoplayOptions {
   TStrategyOptions Strategy;
   bool QuitAfterSave = false;     // end the session once the game has been saved
+  bool QuitWhenWanted = false;    // end the session once every wanted card has been taken or used
   int Retries = 0;                // deaths after which play goes on from the title: the save, or a new game
   std::ostream* Trace = nullptr;  // where each action is told, with the step, HP and hand, if anywhere
   TSearchOptions Search;
 };
 
-enum class TOutcome { Playing, BetterEnding, OtherEnding, Died, Saved, Stuck };
+enum class TOutcome { Playing, BetterEnding, OtherEnding, Died, Saved, WantedUsed, Stuck };
 
 class TAutoPlayer {
  public:

@@ -1,13 +1,14 @@
 // nevira-autoplay [--seed N] [--record FILE] [--strategy stones|plain|curious|curious-plain]
 //                 [--quit-after-save] [--retries N] [--resume] [--uses] [--trace] [--other-ending]
-//                 [--want CARDS] [--lookahead LINES ... [--save-line FILE]] [--line FILE]
+//                 [--want CARDS [--quit-when-wanted]] [--lookahead LINES ... [--save-line FILE]] [--line FILE]
 // plays the real game on the headless backend, in the current folder as its game folder, from the
 // title as a player does: only mouse moves, presses, releases, double clicks and drags, one click
 // acting per tick of the virtual clock. It prints one line: the seed, how the game ended, the score,
 // the doors opened and the events given; with --uses also the table of what it did with each card,
 // and with --trace every action on standard error. --save-line keeps the line the lookahead found, and
 // --line plays a line kept so, without looking ahead; --other-ending gives voz stones at the gate;
-// --want names cards (in UTF-8, comma-separated) the player wants to have used once.
+// --want names cards (in UTF-8, comma-separated) the player wants to have used once, and
+// --quit-when-wanted ends the session once every one of them has been taken or used.
 // Exit status: 0 when the game was played out; 1 when the game cannot start; 2 for a bad command
 // line or a save already in the folder without --resume; 3 when the strategy stopped making progress.
 #include <cstdint>
@@ -78,7 +79,7 @@ bool UseStrategy(const std::string& name, TOptions& options) {
 int Usage() {
   std::cerr << "usage: nevira-autoplay [--seed N] [--record FILE] [--strategy stones|plain|curious|curious-plain]\n"
                "                       [--quit-after-save] [--retries N] [--resume] [--uses] [--trace] [--other-ending]\n"
-               "                       [--want CARDS] [--line FILE]\n"
+               "                       [--want CARDS [--quit-when-wanted]] [--line FILE]\n"
                "                       [--lookahead LINES [--horizon STEPS] [--commit STEPS] [--rounds N] [--points N]\n"
                "                        [--safe STEPS] [--calls N] [--lingers N [--story-calls N] [--title-lingers N]]\n"
                "                        [--copies N] [--choices SEED] [--progress] [--save-line FILE]]\n";
@@ -145,6 +146,8 @@ std::optional<TOptions> ParseOptions(int argc, char** argv) {
       options.strategyGiven = true;
     } else if (word == "--quit-after-save") {
       options.play.QuitAfterSave = true;
+    } else if (word == "--quit-when-wanted") {
+      options.play.QuitWhenWanted = true;
     } else if (word == "--resume") {
       options.resume = true;
     } else if (word == "--progress") {
@@ -170,6 +173,8 @@ const char* OutcomeName(TOutcome outcome) {
       return "dead";
     case TOutcome::Saved:
       return "saved";
+    case TOutcome::WantedUsed:
+      return "wanted-used";
     case TOutcome::Stuck:
       return "stuck";
     case TOutcome::Playing:
