@@ -1,10 +1,10 @@
 // The recorded games together: one dies, one saves and ends and another resumes from that save.
 // Beside them, in endings/, whole games looked for to reach an ending: one reaches the other ending
 // through every door, and another takes the ninth stage's sword as the samurai it kept from the second.
-// Between them all they use every card the road gives in the stages they play through, but the one
-// named below. Each replay's own test (Replay.<name>) has played it back, every
-// checkpoint held, and left what the game came to and what its player did with each card in the uses
-// folder.
+// Between them all they use every card the road gives in the stages they play through; one of them
+// was played only until it took the ninja. Each replay's own test (Replay.<name>) has played it back,
+// every checkpoint held, and left what the game came to and what its player did with each card in the
+// uses folder.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -25,7 +25,6 @@
 #include "game/GameState.h"
 #include "game/StageLists.h"
 #include "game/Stages.h"
-#include "platform/SjisLiteral.h"
 #include "shell/Checkpoint.h"
 #include "shell/ReplayHeader.h"
 #include "support/TestSupport.h"
@@ -155,17 +154,11 @@ std::set<std::string> CardsOfStagesUpTo(int lastStage) {
   return cards;
 }
 
-// Cards the road gives that no recorded game has used yet: the ninja's job, on the eighth stage's job
-// steps at four coins (four coin cards in a hand of eight) and only to a player with no other job. A
-// game that uses one must strike it from here.
-std::set<std::string> NotYetUsed() { return {Utf8("忍"_sj)}; }
-
 TEST(RecordedGamesTest, TogetherUseEveryCardOfTheStagesTheyWalkThrough) {
   TCardUseCounts all;
   int lastStage = -1;
   std::vector<TRecordedGame> games = RecordedGames();
   for (TRecordedGame& ending : RecordedEndings()) games.push_back(std::move(ending));
-  const std::set<std::string> notYetUsed = NotYetUsed();
   for (const TRecordedGame& game : games) {
     for (const auto& [name, uses] : game.Uses) {
       for (std::size_t i = 0; i < uses.size(); ++i) all[name][i] += uses[i];
@@ -183,10 +176,7 @@ TEST(RecordedGamesTest, TogetherUseEveryCardOfTheStagesTheyWalkThrough) {
   std::string neverOnTheRoad;
   for (std::string_view sjis : CatalogueNames()) {
     const std::string name = Utf8(sjis);
-    const char* mark = road.count(name) == 0      ? " (*) "
-                       : due.count(name) == 0       ? " (-) "
-                       : notYetUsed.count(name) != 0 ? " (!) "
-                                                      : "     ";
+    const char* mark = road.count(name) == 0 ? " (*) " : due.count(name) == 0 ? " (-) " : "     ";
     table << name << mark;
     int total = 0;
     for (int count : all[name]) {
@@ -195,14 +185,10 @@ TEST(RecordedGamesTest, TogetherUseEveryCardOfTheStagesTheyWalkThrough) {
     }
     table << '\n';
     if (road.count(name) == 0) neverOnTheRoad += " " + name;
-    if (notYetUsed.count(name) != 0) {
-      EXPECT_TRUE(due.count(name) != 0 && total == 0) << name << " is used, or not due: strike it from the list";
-      continue;
-    }
     EXPECT_TRUE(due.count(name) == 0 || total > 0)
         << name << " is on the road of stages 0 to " << lastStage << " but no recorded game used it";
   }
-  table << "(*) never on the road:" << neverOnTheRoad << "\n(!) not yet used by any recorded game\n";
+  table << "(*) never on the road:" << neverOnTheRoad << '\n';
   if (lastStage < kFinalStage)
     table << "(-) only in stages after " << lastStage << ", which no recorded game walks through\n";
   std::cout << table.str();
