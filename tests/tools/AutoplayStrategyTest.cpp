@@ -189,6 +189,28 @@ TEST_F(RulesTest, AutoplayKeepsCoinsForAWantedJobToCome) {
   }
 }
 
+// The coins for the door in sight are kept: a door walked past loses its chapter and its stone. Four
+// steps before the seventh door, the only coin card (of two) would buy a card of one, and the door
+// would be walked past; with another in hand, it may.
+TEST_F(RulesTest, AutoplayKeepsTheCoinsForTheDoorInSight) {
+  for (const int coins : {1, 2}) {
+    GameState = TGameState{};
+    StandAt(StageEnd(7) - 4);
+    for (int i = 0; i < coins; ++i) AddToHand(GameState.Hand, BuildCard("銭"_sj, 2, GameState.RoadEnd));
+    for (int i = 0; i < 2; ++i) AddToHand(GameState.Hand, BuildCard("活"_sj, 5, GameState.RoadEnd));
+    for (int i = 0; i < 3; ++i) AddToHand(GameState.Hand, BuildCard("流"_sj, 2, GameState.RoadEnd));
+    AddToHand(GameState.Hand, BuildCard("Ｈ"_sj, 9, GameState.RoadEnd));
+    RecalcPlayerBase();
+    GameState.Player.HP = GameState.Player.Base.HPMax;
+    GameState.Current = BuildCard("流"_sj, 2, GameState.RoadEnd);
+
+    TStrategy strategy(TStrategyOptions{});
+    const TAction action = strategy.Decide(TBattleClock{});
+    const bool spendsACoin = action.Kind == TAction::TKind::Use && GameState.Hand[action.Hand].Name.view() == "銭"_sj;
+    EXPECT_EQ(coins == 2, spendsACoin) << coins << " coin cards of two";
+  }
+}
+
 // A wanted job takes the place of the one held only when the coins at hand pay for it: the ninja
 // costs four, and a fighter given up with two coins is lost for nothing. The merchant, kept for the
 // coins its wins leave, gives way to it as well.

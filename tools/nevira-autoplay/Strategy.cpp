@@ -36,6 +36,7 @@ constexpr std::int32_t kLeastHPMaxPerStage = 5;
 constexpr double kMoneyWorth = 3.0;
 constexpr double kDoorMoneyWorth = 30.0;
 constexpr std::int32_t kDoorIsNear = 25;
+constexpr std::int32_t kDoorPrice = 2;
 constexpr std::int32_t kLastStage = 10;
 // Acid halves HP, and no potion is found where it lies: the coins that take it off the road are dear.
 constexpr double kAcidMoneyWorth = 25.0;
@@ -306,11 +307,11 @@ double TStrategy::OwnWorth(const TCard& card) const {
     case TRole::Crystal: {
       const std::int32_t others = MoneyAtHand() - (held ? card.Level : 0);
       const bool doorNear = StageEnd(GameState.Stage) - GameState.Step <= kDoorIsNear || GameState.Stage == 0;
-      const std::int32_t forTheDoor = doorNear ? std::clamp(2 - others, 0, card.Level) : 0;
+      const std::int32_t forTheDoor = doorNear ? std::clamp(kDoorPrice - others, 0, card.Level) : 0;
       // The plasma the better ending's plan buys soon, after the door.
       const std::int32_t plasmaPrice = PlasmaMoneyDue();
       const std::int32_t forThePlasma =
-          std::clamp(plasmaPrice + (doorNear ? 2 : 0) - others - forTheDoor, 0, card.Level - forTheDoor);
+          std::clamp(plasmaPrice + (doorNear ? kDoorPrice : 0) - others - forTheDoor, 0, card.Level - forTheDoor);
       // Where acid lies on the road, the money to take it away instead of stepping into it is dear.
       const double forTheAcid = std::clamp(AcidPrice() - others, 0, card.Level);
       const double spent = kDoorMoneyWorth * forTheDoor + kPlasmaMoneyWorth * forThePlasma +
@@ -858,8 +859,8 @@ TAction TStrategy::DecideCurrent() {
   };
   switch (role) {
     case TRole::Door: {
-      if (money >= 2) return TAction::TakeCurrent();
-      const int coin = CoinFor(2 - money);
+      if (money >= kDoorPrice) return TAction::TakeCurrent();
+      const int coin = CoinFor(kDoorPrice - money);
       return coin >= 0 ? TAction::Use(coin) : TAction::Advance();
     }
     case TRole::Gate:
@@ -940,9 +941,18 @@ TAction TStrategy::DecideCurrent() {
   // whole makes room for what it buys.
   const std::int32_t needed = current.Price - money;
   const int coin = CoinFor(needed);
-  if (coin >= 0 && worth > Worth(HandCard(coin)) * std::max(1, needed / std::max(1, HandCard(coin).Level)) + 0.5)
+  if (coin >= 0 && worth > Worth(HandCard(coin)) * std::max(1, needed / std::max(1, HandCard(coin).Level)) + 0.5 &&
+      !SpendsTheDoorsCoins(coin))
     return TAction::Use(coin);
   return TAction::Advance();
+}
+
+bool TStrategy::SpendsTheDoorsCoins(int coin) const {
+  const std::int32_t door = StageEnd(GameState.Stage);
+  if (GameState.Stage > kLastStage || GameState.Step >= door || door - GameState.Step > kDoorIsNear) return false;
+  // A coin card goes whole; a crystal gives one coin a use.
+  const std::int32_t spent = RoleOf(HandCard(coin)) == TRole::Coin ? HandCard(coin).Level : 1;
+  return MoneyAtHand() - spent < kDoorPrice;
 }
 
 bool TStrategy::CoinsKeptForAWantedCard() const {

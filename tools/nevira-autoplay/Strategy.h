@@ -121,6 +121,9 @@ class TStrategy {
   // The coins at hand are no more than the wanted card to come costs: they are not spent to keep off
   // a blow that only hurts.
   bool CoinsKeptForAWantedCard() const;
+  // Using the hand's coin would leave too little at hand for the door in sight, not yet opened: a
+  // door walked past loses its chapter and its stone.
+  bool SpendsTheDoorsCoins(int coin) const;
   // Many coins are wanted later: the better ending's plan buys plasma, or a card wanted and not yet
   // taken, of a job list of this stage or a later one, has a price.
   bool CoinsWantedLater() const;
