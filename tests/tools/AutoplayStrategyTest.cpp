@@ -6,6 +6,7 @@
 
 #include <set>
 #include <string>
+#include <string_view>
 
 #include "Explorer.h"
 #include "Forecast.h"
@@ -209,6 +210,24 @@ TEST_F(RulesTest, AutoplayKeepsTheCoinsForTheDoorInSight) {
     const bool spendsACoin = action.Kind == TAction::TKind::Use && GameState.Hand[action.Hand].Name.view() == "銭"_sj;
     EXPECT_EQ(coins == 2, spendsACoin) << coins << " coin cards of two";
   }
+}
+
+// On the eighth door's step, with a knight it cannot beat next and a leap in hand, the player opens
+// the door before it leaps: a leap from the door's own step leaves the door unopened.
+TEST_F(RulesTest, AutoplayOpensTheDoorUnderfootBeforeLeaping) {
+  StandAt(StageEnd(8));
+  GameState.Current = BuildCard("扉"_sj, 8, GameState.RoadEnd);
+  GameState.Road[0] = BuildCard("騎"_sj, 5, GameState.RoadEnd);
+  AddToHand(GameState.Hand, BuildCard("跳"_sj, 4, GameState.RoadEnd));
+  AddToHand(GameState.Hand, BuildCard("銭"_sj, 2, GameState.RoadEnd));
+  for (int i = 0; i < 3; ++i) AddToHand(GameState.Hand, BuildCard("流"_sj, 2, GameState.RoadEnd));
+  RecalcPlayerBase();
+  GameState.Player.HP = 1;
+
+  TStrategy strategy(TStrategyOptions{});
+  const TAction action = strategy.Decide(TBattleClock{});
+  ASSERT_EQ(TAction::TKind::Use, action.Kind);
+  EXPECT_EQ(std::string_view("銭"_sj), GameState.Hand[action.Hand].Name.view());
 }
 
 // A wanted job takes the place of the one held only when the coins at hand pay for it: the ninja

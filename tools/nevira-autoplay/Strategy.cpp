@@ -640,6 +640,9 @@ double TStrategy::SaveWorth() const { return options_.ResumesFromSave ? kResumed
 bool TStrategy::SaveDue() const { return GameState.Step - std::int64_t{lastSaveStep_} >= options_.SaveEvery; }
 
 bool TStrategy::LeapPassesNoDoor(const TCard& leap) const {
+  // The door underfoot, while it is still a door, is left behind unopened as well.
+  const TCard& underfoot = GameState.Current;
+  if (IsSet(underfoot.Exists) && underfoot.Name.view() == kDoorCard) return false;
   const std::int32_t from = GameState.Step;
   const std::int32_t to = from + leap.Level;
   for (std::int32_t stage = 0; stage <= kFinalStage; ++stage) {

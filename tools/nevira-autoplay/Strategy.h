@@ -149,6 +149,7 @@ class TStrategy {
   // the game; only the road after it is drawn anew.)
   bool LivesPastTheRoadInSight() const;
   bool SaveDue() const;
+  // The leap leaves no door unopened: none on the steps it passes over, nor the one underfoot.
   bool LeapPassesNoDoor(const TCard& leap) const;
   // The leap does not land on an enemy.
   bool LandsSafely(const TCard& leap) const;
