@@ -360,12 +360,19 @@ INSTANTIATE_TEST_SUITE_P(Kept, AutoplayVariedLinesTest,
                          [](const ::testing::TestParamInfo<TKeptCase>& test) { return std::string(test.param.Name); });
 
 // A varied line uses only what the board would carry out: held cards but the heart, swords and the
-// jobs that only add values are refused, and a variation spent on one plays the strategy's line.
+// jobs that only add values are refused, and a variation spent on one plays the strategy's line. A
+// save is not varied in either: at HP 5 the strategy would not make one.
 TEST_F(RulesTest, AutoplayVariedLinesUseOnlyWhatTheBoardCarriesOut) {
   StandAt(700);
   GameState.Current = TCard{};
-  for (const auto& [name, level] :
-       {std::pair{"流"_sj, 2}, {"活"_sj, 6}, {"格"_sj, 1}, {"刀"_sj, 2}, {"攻"_sj, 3}, {"薬"_sj, 2}, {"心"_sj, 1}})
+  for (const auto& [name, level] : {std::pair{"流"_sj, 2},
+                                    {"活"_sj, 6},
+                                    {"格"_sj, 1},
+                                    {"刀"_sj, 2},
+                                    {"攻"_sj, 3},
+                                    {"薬"_sj, 2},
+                                    {"心"_sj, 1},
+                                    {"記"_sj, 2}})
     AddToHand(GameState.Hand, BuildCard(name, level, GameState.RoadEnd));
   RecalcPlayerBase();
   GameState.Player.HP = 5;

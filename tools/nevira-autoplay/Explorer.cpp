@@ -13,7 +13,8 @@ namespace {
 constexpr double kBinShare = 0.15;
 
 // A use worth trying: one the board carries out, of a card the game is not played for. A variation
-// spent on a refusal would play the strategy's own line again.
+// spent on a refusal would play the strategy's own line again. Saves are left to the strategy, which
+// makes them only in good shape: a save tried at low HP is one every game resumed from it loses.
 bool UsefulToTry(const TCard& card) {
   const TRole role = RoleOf(card);
   switch (role) {
@@ -21,6 +22,9 @@ bool UsefulToTry(const TCard& card) {
     case TRole::Gem:
     case TRole::Door:
     case TRole::Gate:
+    case TRole::Save:
+    case TRole::Librarian:
+    case TRole::Mathematician:
       return false;
     default:
       break;
