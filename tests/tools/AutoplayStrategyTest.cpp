@@ -17,6 +17,11 @@
 
 namespace {
 
+// The action turns a coin card of the hand into active money.
+bool UsesACoin(const TAction& action) {
+  return action.Kind == TAction::TKind::Use && GameState.Hand[action.Hand].Name.view() == "銭"_sj;
+}
+
 struct TBlowCase {
   const char* Name;
   const char* Trap;  // the situation the player stands on
@@ -43,7 +48,7 @@ TEST_P(AutoplayStrategyTest, PaysAwayOnlyTheBlowThatWouldEndTheGame) {
 
   TStrategy strategy(TStrategyOptions{});
   const TAction action = strategy.Decide(TBattleClock{});
-  const bool paysWithACoin = action.Kind == TAction::TKind::Use && GameState.Hand[action.Hand].Name.view() == "銭"_sj;
+  const bool paysWithACoin = UsesACoin(action);
   EXPECT_EQ(blow.Pays, paysWithACoin) << "action " << static_cast<int>(action.Kind) << " on hand card " << action.Hand;
   if (!blow.Pays) {
     EXPECT_EQ(TAction::TKind::Advance, action.Kind);
@@ -185,7 +190,7 @@ TEST_F(RulesTest, AutoplayKeepsCoinsForAWantedJobToCome) {
     if (wanted) options.Wanted.insert(std::string("忍"_sj));
     TStrategy strategy(options);
     const TAction action = strategy.Decide(TBattleClock{});
-    const bool spendsACoin = action.Kind == TAction::TKind::Use && GameState.Hand[action.Hand].Name.view() == "銭"_sj;
+    const bool spendsACoin = UsesACoin(action);
     EXPECT_EQ(!wanted, spendsACoin) << (wanted ? "wanted" : "not wanted");
   }
 }
@@ -207,7 +212,7 @@ TEST_F(RulesTest, AutoplayKeepsTheCoinsForTheDoorInSight) {
 
     TStrategy strategy(TStrategyOptions{});
     const TAction action = strategy.Decide(TBattleClock{});
-    const bool spendsACoin = action.Kind == TAction::TKind::Use && GameState.Hand[action.Hand].Name.view() == "銭"_sj;
+    const bool spendsACoin = UsesACoin(action);
     EXPECT_EQ(coins == 2, spendsACoin) << coins << " coin cards of two";
   }
 }
@@ -312,7 +317,7 @@ TEST_F(RulesTest, AutoplayKeepsCoinsForAWantedCardThroughABlowThatOnlyHurts) {
     if (test.Wanted) options.Wanted.insert(std::string("忍"_sj));
     TStrategy strategy(options);
     const TAction action = strategy.Decide(TBattleClock{});
-    const bool pays = action.Kind == TAction::TKind::Use && GameState.Hand[action.Hand].Name.view() == "銭"_sj;
+    const bool pays = UsesACoin(action);
     EXPECT_EQ(test.Pays, pays) << "HP " << test.HP << (test.Wanted ? ", ninja wanted" : "");
   }
 }
